@@ -1,0 +1,41 @@
+// An input file held in memory, and the reader that goes over its lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kelpmoor {
+
+// The text of an input file: the file is read once, whole, and a Ctrl-Z (0x1A) ends the text.
+class SourceText {
+ public:
+  explicit SourceText(std::string bytes);
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::string bytes_;
+  std::string_view text_;
+};
+
+// Reads lines from a text: a line ends at CR LF, at a lone CR or at a lone LF; the last line
+// needs no line end. Lines are views into the text, without their line ends.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text, size_t position = 0)
+      : text_(text), position_(position) {}
+
+  // Takes the next line; false at the end of the text.
+  bool Next(std::string_view& line);
+
+  // The offset at which the next line begins.
+  size_t Position() const { return position_; }
+
+  bool AtEnd() const { return position_ >= text_.size(); }
+
+ private:
+  std::string_view text_;
+  size_t position_;
+};
+
+}  // namespace kelpmoor

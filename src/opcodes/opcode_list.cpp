@@ -1,0 +1,2 @@
+// The opcode list compiled into the program.
+#include "opcodes/opcode_list.h"

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Runs one golden case on the real binary in a temporary directory and compares the console,
+# the exit code and every file the run leaves, byte for byte.
+#
+#   run_case.sh KELPMOOR CASE_DIR [--update]
+#
+# A case folder holds:
+#   args     the command-line arguments, one per line (an empty file: none)
+#   in/      the files present before the run (optional)
+#   out/     every file the run creates or replaces, as it must be afterwards
+#   console  the expected standard output (absent: must be empty)
+#   status   the expected exit code (absent: 0)
+#   crlf     when present, the case runs a second time with the LF line ends of its inputs
+#            turned into CR LF, and must give the same results
+# Inputs not named in out/ must be unchanged; any other file left behind fails the case.
+# --update writes out/, console and status from the run instead of comparing (review them!).
+set -u
+tool=$(realpath "$1")
+case_dir=$(cd "$2" && pwd)
+update=${3:-}
+epoch=${SOURCE_DATE_EPOCH_CASE:-1735664709} # 2024-12-31 17:05:09 UTC
+
+failures=0
+fail() { echo "FAIL [$variant]: $*"; failures=$((failures + 1)); }
+
+read_args() {
+  args=()
+  if [ -s "$case_dir/args" ]; then
+    mapfile -t args < <(tr -d '\r' < "$case_dir/args")
+  fi
+}
+
+run_variant() {
+  variant=$1
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' RETURN
+  mkdir -p "$work/run" "$work/before"
+  if [ -d "$case_dir/in" ]; then
+    cp -a "$case_dir/in/." "$work/run/"
+    if [ "$variant" = crlf ]; then
+      for f in "$work/run"/*; do
+        [ -f "$f" ] && sed -i 's/$/\r/' "$f"
+      done
+    fi
+    cp -a "$work/run/." "$work/before/"
+  fi
+  read_args
+  (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")
+  status=$?
+
+  if [ -n "$update" ]; then
+    rm -rf "$case_dir/out"
+    mkdir -p "$case_dir/out"
+    for f in "$work/run"/*; do
+      [ -f "$f" ] || continue
+      name=$(basename "$f")
+      if [ ! -f "$work/before/$name" ] || ! cmp -s "$f" "$work/before/$name"; then
+        cp "$f" "$case_dir/out/$name"
+      fi
+    done
+    rmdir "$case_dir/out" 2>/dev/null
+    if [ -s "$work/console" ]; then cp "$work/console" "$case_dir/console"; else rm -f "$case_dir/console"; fi
+    if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi
+    return
+  fi
+
+  [ -s "$work/stderr" ] && fail "standard error is not empty: $(head -c 400 "$work/stderr")"
+  want_status=0
+  [ -f "$case_dir/status" ] && want_status=$(tr -d ' \r\n' <"$case_dir/status")
+  [ "$status" = "$want_status" ] || fail "exit code $status, expected $want_status"
+  want_console=/dev/null
+  [ -f "$case_dir/console" ] && want_console=$case_dir/console
+  if ! cmp -s "$work/console" "$want_console"; then
+    fail "console differs"
+    diff <(cat -A "$want_console") <(cat -A "$work/console") | head -40
+  fi
+  for f in "$work/run"/*; do
+    [ -e "$f" ] || continue
+    name=$(basename "$f")
+    if [ -d "$f" ]; then
+      [ -d "$work/before/$name" ] || fail "unexpected folder $name"
+    elif [ -f "$case_dir/out/$name" ]; then
+      if ! cmp -s "$f" "$case_dir/out/$name"; then
+        fail "file $name differs"
+        diff <(cat -A "$case_dir/out/$name") <(cat -A "$f") | head -40
+      fi
+    elif [ -f "$work/before/$name" ]; then
+      cmp -s "$f" "$work/before/$name" || fail "input $name was changed"
+    else
+      fail "unexpected file $name"
+    fi
+  done
+  if [ -d "$case_dir/out" ]; then
+    for f in "$case_dir/out"/*; do
+      [ -e "$f" ] || continue
+      [ -e "$work/run/$(basename "$f")" ] || fail "file $(basename "$f") was not written"
+    done
+  fi
+}
+
+run_variant lf
+[ -f "$case_dir/crlf" ] && [ -z "$update" ] && run_variant crlf
+if [ "$failures" -ne 0 ]; then
+  echo "case $(basename "$case_dir"): $failures failure(s)"
+  exit 1
+fi
+exit 0
