@@ -1,0 +1,153 @@
+// The instruction encoder: one instruction to its code bytes, in the shortest form that fits.
+#include "opcodes/encoder.h"
+
+#include "opcodes/code_bytes.h"
+#include "opcodes/symbol_value.h"
+
+namespace kelpmoor {
+
+namespace {
+
+// How one operand is written: how many forms to step back, how many bytes follow, and
+// whether the value is out of range or the kind letter unknown.
+struct OperandForm {
+  int stepBack = 0;
+  int bytes = 0;
+  bool tooBig = false;
+  bool unknown = false;
+};
+
+bool InRange(int32_t value, int32_t low, int32_t high) {
+  return value >= low && value <= high;
+}
+
+// The byte count a size code asks for: 1 or 2, and four for anything larger or negative.
+int BytesForSize(int size) {
+  return size == 1 || size == 2 ? size : 4;
+}
+
+OperandForm FormFor(char letter, int32_t value, int size) {
+  switch (letter) {
+    case 'L':
+      return {0, 4};
+    case 'W':
+    case 'A':
+    case 'K':
+      return {0, 2, !InRange(value, 0, 65535)};
+    case 'B':
+      return {0, 1, !InRange(value, 0, 255)};
+    case 'N':
+      return {0, 1};
+    case 't':
+    case 'f':
+      if (value == 0) return {1, 0};
+      return {0, 0, value != 1};
+    case 'b':
+      if (size != 1) return {0, BytesForSize(size), true};
+      if (value == 0) return {2, 0};
+      if (value == 1) return {1, 0};
+      return {0, 1};
+    case 'w':
+      if (size == 1) return {1, 1};
+      return {0, BytesForSize(size), size != 2};
+    case 'l':
+      if (size == 1) return {2, 1};
+      if (size == 2) return {1, 2};
+      return {0, 4};
+    default:
+      return {0, BytesForSize(size), false, true};
+  }
+}
+
+void EmitOperand(std::string& codeBytes, int32_t value, int bytes) {
+  switch (bytes) {
+    case 1:
+      EmitByte(codeBytes, value);
+      break;
+    case 2:
+      EmitWord(codeBytes, value);
+      break;
+    case 4:
+      EmitLong(codeBytes, value);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string QuotedLine(const EncodingState& state) {
+  return std::string(TrimLeadingBlanks(state.CurrentLine)) + std::string(LineBreak);
+}
+
+void ReportSizeTooBig(EncodingState& state, char letter, int32_t value) {
+  std::string decimal = value < 0 ? Decimal(value) : " " + Decimal(value);
+  state.diagnostics.ReportError(QuotedLine(state) + "Size too big " + letter + " " +
+                                HexWithoutZeros(value) + " /" + decimal);
+}
+
+void ReportUnknownKind(EncodingState& state, char letter) {
+  state.diagnostics.ReportError(QuotedLine(state) + "Unknown operand type " + letter);
+}
+
+// A byte of nibbles: each further token of the line shifts the low nibble of the value so
+// far up and brings in its own low nibble.
+int32_t PackNibbles(EncodingState& state, const OperandScope& scope, int32_t value,
+                    std::string_view kinds, int index) {
+  while (!state.operands.OperandText.empty()) {
+    state.operands.NextOperandToken();
+    int32_t next = OperandValue(scope, state.operands.OperandToken, kinds, index);
+    value = 16 * (value & 15) + (next & 15);
+  }
+  return value;
+}
+
+void EncodeMissingOpcode(EncodingState& state, std::string_view mnemonic) {
+  state.diagnostics.ReportError("Missing Opcode " + std::string(mnemonic));
+  state.CodeBytes = "00 ";
+  state.ListingName = ToLower(mnemonic);
+}
+
+}  // namespace
+
+std::string ListingNameOf(const SymbolEntry& entry) {
+  std::string name = entry.Name;
+  if (entry.Class == SymbolClass::TypedAlias && !name.empty()) name.back() = 'x';
+  bool variable = false;
+  for (char c : entry.Kinds) variable = variable || (c >= 'a' && c <= 'z');
+  if (variable) {
+    if (name.size() < 5) name.resize(5, Blank);
+    name += entry.Kinds;
+  }
+  return ToLower(name);
+}
+
+void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
+  int found = state.opcodes.FindOpcode(mnemonic);
+  if (found == 0) {
+    EncodeMissingOpcode(state, mnemonic);
+    return;
+  }
+  const SymbolEntry& entry = state.symbols[found];
+  const OperandScope scope{state.symbols, state.diagnostics, state.AssemblyPass};
+  const int32_t base = entry.Number;
+  int32_t code = base;
+  state.CodeBytes.clear();
+  const std::string_view kinds = entry.Kinds;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    state.operands.NextOperandToken();
+    int32_t value = OperandValue(scope, state.operands.OperandToken, kinds, index);
+    int size = ValueSizeCode(value);
+    if (size == 0) size = 1;
+    if (kinds[i] == 'N') value = PackNibbles(state, scope, value, kinds, index);
+    OperandForm form = FormFor(kinds[i], value, size);
+    if (form.tooBig) ReportSizeTooBig(state, kinds[i], value);
+    if (form.unknown) ReportUnknownKind(state, kinds[i]);
+    code -= form.stepBack;
+    EmitOperand(state.CodeBytes, value, form.bytes);
+  }
+  if (code >= 0) state.CodeBytes.insert(0, HexDigits(code, 2) + " ");
+  state.ListingName = ListingNameOf(state.symbols[found - (base - code)]);
+}
+
+}  // namespace kelpmoor

@@ -1,0 +1,42 @@
+// The instruction encoder: one instruction to its code bytes, in the shortest form that fits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/diagnostics.h"
+#include "driver/text.h"
+#include "opcodes/opcode_table.h"
+#include "opcodes/symbol_table.h"
+
+namespace kelpmoor {
+
+// What the encoder works in for one source line, and what it leaves there.
+struct EncodingState {
+  const SymbolTable& symbols;
+  const OpcodeTable& opcodes;
+  Diagnostics& diagnostics;
+  // 1 or 2; names in operands of upper-case kinds are only looked up in pass 2.
+  int AssemblyPass = 1;
+  // The source line, quoted in messages.
+  std::string_view CurrentLine;
+  // OperandText holds the operands not yet read; the encoder takes its tokens from it.
+  OperandSplitter operands;
+  // The line's bytes as text, "HH " per byte.
+  std::string CodeBytes;
+  // The lower-case name of the form chosen, shown in the listing.
+  std::string ListingName;
+};
+
+// Encodes the instruction `mnemonic` with the operands in state.operands.OperandText: finds
+// the opcode (letter case matters), reads one operand per kind letter, steps back to the
+// smallest form that holds a variable operand, and leaves the opcode byte (for numbers 0 and
+// up) and the operand bytes in CodeBytes. Tokens beyond the opcode's operands stay unread.
+void EncodeInstruction(EncodingState& state, std::string_view mnemonic);
+
+// The listing name of an opcode entry: the name (a typed member under its x form), padded to
+// five characters and followed by the kinds when these hold a lower-case letter.
+std::string ListingNameOf(const SymbolEntry& entry);
+
+}  // namespace kelpmoor

@@ -1,0 +1,69 @@
+// The symbol table: the opcode entries first, then the labels and defines of an assembly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kelpmoor {
+
+// What an entry stands for. The two opcode classes stay distinct from the assembly's own.
+enum class SymbolClass : int16_t {
+  TypedAlias = -3,     // an opcode synonym sharing the numbers of its family's x member
+  PrimaryOpcode = -2,  // an opcode form
+  CodeLabel = -1,      // a label; Number is its address
+  Alias = 0,           // a name that stands for the name in Kinds
+  DefinedNumber = 1,   // a name defined as Number
+};
+
+// One entry. For an opcode, Kinds holds its operand-kind letters; for an Alias, the name it
+// stands for.
+struct SymbolEntry {
+  std::string Name;
+  std::string Kinds;
+  int32_t Number = 0;
+  SymbolClass Class = SymbolClass::DefinedNumber;
+};
+
+// Entries numbered from 1 (entry 0 is the stop of a search and never matches). Entries are
+// only appended; a look-up gives the newest entry of a name, through an index.
+class SymbolTable {
+ public:
+  SymbolTable();
+
+  // Removes every entry.
+  void Clear();
+  // Appends an entry and returns its number.
+  int Append(SymbolEntry entry);
+  // The number of entries, which is also the number of the newest one.
+  int Count() const { return static_cast<int>(entries_.size()) - 1; }
+  // The entry with the given number, 1 to Count().
+  const SymbolEntry& operator[](int number) const { return entries_[static_cast<size_t>(number)]; }
+  // The number of the newest entry with this name, or 0 when there is none.
+  int FindNewest(std::string_view name) const;
+
+  // Where a chain of aliases ends: the value reached, a name that is not defined (the Kinds of
+  // alias entry LastAlias), or a cycle closed by the Kinds of LastAlias.
+  struct AliasOutcome {
+    enum Kind { Value, Undefined, Cycle } kind = Value;
+    int32_t value = 0;
+    int lastAlias = 0;
+  };
+  // The outcomes of alias chains already followed, by alias entry; valid until the next
+  // Append, which may hide a name of a chain, so that each chain is followed only once.
+  std::unordered_map<int, AliasOutcome>& AliasOutcomes() const;
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::vector<SymbolEntry> entries_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> newest_;
+  mutable std::unordered_map<int, AliasOutcome> aliasOutcomes_;
+  mutable int aliasOutcomesCount_ = 0;
+};
+
+}  // namespace kelpmoor
