@@ -10,23 +10,29 @@ namespace kelpmoor {
 // that ends it. An item is a mnemonic, optionally followed by blanks and its operand kinds; a
 // mnemonic ending in "*" or "*+r" stands for a family of typed members. The interpreter on the
 // chip dispatches on the numbers this list gives, so any change renumbers what follows it.
+// clang-format off
 inline constexpr std::string_view OpcodeList[] = {
-    "0",         "long L",    "word W",    "byte N",   "cspeln",    "cspeof",   "cspget",
-    "cspnew",    "cspput",    "csprdc",    "csprdi",   "csprln",    "csprst",   "cspsav",
-    "cspwln",    "cspwrb",    "cspwrc",    "cspwri",   "cspwrs",    "cspwru",   "abi",
-    "abr",       "adi",       "adr",       "and",      "chka   k",  "chkb",     "chkc   bB",
-    "chki   k",  "chr",       "cup    bW", "deci   l", "dif",       "dvi",      "dvr",
-    "ent1   w",  "ent2   w",  "equ*",      "equr",     "equm   W",  "fjp    A", "flo",
-    "flt",       "geq*",      "geqr",      "geqm   W", "grt*",      "grtr",     "grtm   W",
-    "inc*   l",  "ind*+r w",  "inn",       "int",      "ior",       "ixa    w", "lao    w",
-    "lca    k",  "lda    Bw", "ldc    k",  "ldcb   t", "ldcc   b",  "ldci   l", "ldcn",
-    "ldo*+r w",  "leq*",      "leqr",      "leqm   W", "les*",      "lesr",     "lesm   W",
-    "lod*+r Bw", "loda   Bw", "mod",       "mov    w", "mpi",       "mpr",      "mst    b",
-    "neq*",      "neqr",      "neqm   W",  "ngi",      "ngr",       "not",      "odd",
-    "ord*",      "ret*+r",    "retp",      "sbi",      "sbr",       "sgs",      "sqi",
-    "sqr",       "sro*+r w",  "sto*+r",    "stp",      "str*+r Bw", "trc",      "ujc",
-    "ujp    A",  "uni",       "xjp",       "",
+    "0",
+    "long L",    "word W",    "byte N",    "cspeln",    "cspeof",    "cspget",
+    "cspnew",    "cspput",    "csprdc",    "csprdi",    "csprln",    "csprst",
+    "cspsav",    "cspwln",    "cspwrb",    "cspwrc",    "cspwri",    "cspwrs",
+    "cspwru",    "abi",       "abr",       "adi",       "adr",       "and",
+    "chka   k",  "chkb",      "chkc   bB", "chki   k",  "chr",       "cup    bW",
+    "deci   l",  "dif",       "dvi",       "dvr",       "ent1   w",  "ent2   w",
+    "equ*",      "equr",      "equm   W",  "fjp    A",  "flo",       "flt",
+    "geq*",      "geqr",      "geqm   W",  "grt*",      "grtr",      "grtm   W",
+    "inc*   l",  "ind*+r w",  "inn",       "int",       "ior",       "ixa    w",
+    "lao    w",  "lca    k",  "lda    Bw", "ldc    k",  "ldcb   t",  "ldcc   b",
+    "ldci   l",  "ldcn",      "ldo*+r w",  "leq*",      "leqr",      "leqm   W",
+    "les*",      "lesr",      "lesm   W",  "lod*+r Bw", "loda   Bw", "mod",
+    "mov    w",  "mpi",       "mpr",       "mst    b",  "neq*",      "neqr",
+    "neqm   W",  "ngi",       "ngr",       "not",       "odd",       "ord*",
+    "ret*+r",    "retp",      "sbi",       "sbr",       "sgs",       "sqi",
+    "sqr",       "sro*+r w",  "sto*+r",    "stp",       "str*+r Bw", "trc",
+    "ujc",       "ujp    A",  "uni",       "xjp",
+    "",
 };
+// clang-format on
 
 namespace detail {
 constexpr int32_t LeadingNumber(std::string_view text) {
