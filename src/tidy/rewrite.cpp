@@ -55,7 +55,8 @@ std::string PrepareInstruction(std::string_view instruction) {
 
 // "( 1 3 5 )" with 3 elements becomes "6 3 ( 1 3 5 )": bits needed, elements, the set.
 std::string SetConstantOperands(const TidiedOperands& tidied) {
-  std::string_view highest = tidied.lastToken == "(" ? "0" : tidied.lastToken;
+  std::string_view highest = tidied.lastToken;
+  if (highest == "(") highest = "0";
   int64_t bits = static_cast<int64_t>(ReadDecimal(highest)) + 1;
   return Decimal(bits) + " " + Decimal(tidied.blankCount) + " " + tidied.text;
 }
