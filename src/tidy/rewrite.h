@@ -20,6 +20,7 @@ RewrittenInstruction RewriteInstruction(std::string_view instruction);
 
 // Operands with their blank runs made single and a blank before every ")".
 struct TidiedOperands {
+  // The tidied operand text.
   std::string text;
   // The number of separating blanks written (for a set: the number of elements).
   int64_t blankCount = 0;
@@ -33,7 +34,9 @@ TidiedOperands TidyOperands(std::string_view operands);
 
 // A label line of the raw p-code, its inner blank run removed.
 struct LabelLine {
+  // Whether the line holds "=" and so gives the label a value.
   bool isEquate = false;
+  // The label, or the name of an equate.
   std::string name;
   // The value of an equate; empty for a plain label.
   std::string value;

@@ -15,7 +15,9 @@ void TidyStage(StageContext& context, const StageInput& input);
 
 // The one pass over the raw p-code: each line is handled as it is read and handed to the writer.
 struct TidyPass {
+  // Where a disagreeing counter marker is reported.
   Diagnostics& diagnostics;
+  // Where the rewritten lines go.
   P4aWriter& writer;
   // The counter the next instruction is expected to have; -1 once the first "q" is seen. It is
   // wider than the compiler's counter, so that counting past the largest marker cannot wrap.
