@@ -1,0 +1,166 @@
+// Tests of the rewriting of raw pcom instructions and label lines.
+#include "tidy/rewrite.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelpmoor {
+namespace {
+
+struct InstructionCase {
+  const char* input;  // the line without its leading and trailing blanks
+  const char* text;
+  bool isUjp;
+};
+
+void PrintTo(const InstructionCase& c, std::ostream* os) {
+  *os << '"' << c.input << '"';
+}
+
+class RewriteInstructionTest : public ::testing::TestWithParam<InstructionCase> {};
+
+TEST_P(RewriteInstructionTest, GivesTheWriterText) {
+  const InstructionCase& c = GetParam();
+  RewrittenInstruction rewritten = RewriteInstruction(c.input);
+  EXPECT_EQ(rewritten.text, c.text);
+  EXPECT_EQ(rewritten.isUjp, c.isUjp);
+}
+
+// The examples of whole lines, one per kind of rewrite.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, RewriteInstructionTest,
+    ::testing::Values(InstructionCase{"lca'hello     '", "lca     10 5 'hello'", false},
+                      InstructionCase{"ldc(  1  3  5)", "ldc     6 3 ( 1 3 5 )", false},
+                      InstructionCase{"ujp       l  17", "ujp     l17", true},
+                      InstructionCase{"xjp       l  20", "xjp     ", false},
+                      InstructionCase{"cup   0   l  12", "cup     0 l12", false},
+                      InstructionCase{"ldcc ' '", "ldcc    ' '", false},
+                      InstructionCase{"lodi   0    5", "lodi    0 5", false},
+                      InstructionCase{"retp", "retp", false}));
+
+// Strings keep their inner blanks and quotes; only the padding is dropped and counted.
+INSTANTIATE_TEST_SUITE_P(
+    StringLoads, RewriteInstructionTest,
+    ::testing::Values(InstructionCase{"lca''", "lca     0 0 ''", false},
+                      InstructionCase{"lca'  '", "lca     2 0 ''", false},
+                      InstructionCase{"lca'it's a  b   '", "lca     12 9 'it's a  b'", false},
+                      InstructionCase{"lca''''", "lca     2 2 ''''", false},
+                      InstructionCase{"lca'x-1 5-3'", "lca     7 7 'x-1 5-3'", false},
+                      // No closing quote to drop and nothing before it: an empty string.
+                      InstructionCase{"lca'", "lca     0 0 ''", false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SetConstants, RewriteInstructionTest,
+    ::testing::Values(InstructionCase{"ldc()", "ldc     1 0 ( )", false},
+                      InstructionCase{"ldc(      0    100    200    255)",
+                                      "ldc     256 4 ( 0 100 200 255 )", false},
+                      InstructionCase{"ldc(  1  3  5 47)", "ldc     48 4 ( 1 3 5 47 )", false},
+                      // The highest element saturates at the 32-bit limit; one more bit still fits.
+                      InstructionCase{"ldc( 99999999999)", "ldc     2147483648 1 ( 99999999999 )",
+                                      false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    JumpsAndCalls, RewriteInstructionTest,
+    ::testing::Values(InstructionCase{"fjp       l  14", "fjp     l14", false},
+                      InstructionCase{"fjp       l1001", "fjp     l1001", false},
+                      InstructionCase{"ujp       l1001", "ujp     l1001", true},
+                      InstructionCase{"ujp", "ujp", false}, InstructionCase{"ujc", "ujc", false},
+                      InstructionCase{"xjp", "xjp", false},
+                      InstructionCase{"ent   2   l   5", "ent     2 l5", false},
+                      InstructionCase{"cup   1   l  11", "cup     1 l11", false},
+                      InstructionCase{"cup   1", "cup     1", false},
+                      InstructionCase{"csp         wrs", "csp     wrs", false},
+                      InstructionCase{"mst           0", "mst     0", false}));
+
+// pcom glues a number that fills its field to what stands before it.
+INSTANTIATE_TEST_SUITE_P(
+    GluedOperands, RewriteInstructionTest,
+    ::testing::Values(
+        InstructionCase{"chki-50         50", "chki    -50 50", false},
+        InstructionCase{"chki-50 50", "chki    -50 50", false},
+        InstructionCase{"chki-99        -10", "chki    -99 -10", false},
+        InstructionCase{"chki10000000   20000000", "chki    10000000 20000000", false},
+        InstructionCase{"chki-2000000000-1000000000", "chki    -2000000000 -1000000000", false},
+        InstructionCase{"chki+5+7", "chki    +5 +7", false},
+        InstructionCase{"chki-50", "chki    -50", false},
+        InstructionCase{"cup1000   l  12", "cup     1000 l12", false},
+        InstructionCase{"ent1000   l   5", "ent     1000 l5", false},
+        // Not glued: the operands stay as they were tidied before.
+        InstructionCase{"chki  1         10", "chki    1 10", false},
+        InstructionCase{"chki    -200       -100", "chki    -200 -100", false},
+        InstructionCase{"ldcr  1.0e-6", "ldcr    1.0e-6", false},
+        InstructionCase{"ldcr  6.02e23", "ldcr    6.02e23", false},
+        InstructionCase{"ldcr  1.5E+10", "ldcr    1.5E+10", false},
+        InstructionCase{"ldcr -0.5", "ldcr    -0.5", false},
+        InstructionCase{"ldci -2147483647", "ldci    -2147483647", false},
+        InstructionCase{"ldcc '-'", "ldcc    '-'", false},
+        InstructionCase{"ldcc '''", "ldcc    '''", false},
+        InstructionCase{"ldcc   '5'", "ldcc    '5'", false}));
+
+INSTANTIATE_TEST_SUITE_P(MnemonicField, RewriteInstructionTest,
+                         ::testing::Values(InstructionCase{"abcdefgh 1  2", "abcdefgh1 2", false},
+                                           InstructionCase{"abcdefghij 1", "abcdefgh1", false},
+                                           InstructionCase{"abcdefghij", "abcdefghij", false},
+                                           InstructionCase{"5 6", "5       6", false}));
+
+TEST(TidyOperands, CountsSeparatingBlanksAndKeepsTheLastCompletedToken) {
+  TidiedOperands set = TidyOperands("(  1  3  5)");
+  EXPECT_EQ(set.text, "( 1 3 5 )");
+  EXPECT_EQ(set.blankCount, 3);
+  EXPECT_EQ(set.lastToken, "5");
+
+  TidiedOperands empty = TidyOperands("()");
+  EXPECT_EQ(empty.text, "( )");
+  EXPECT_EQ(empty.blankCount, 0);
+  EXPECT_EQ(empty.lastToken, "(");
+
+  // The last token is completed by a blank or ")" only.
+  TidiedOperands plain = TidyOperands("0 5");
+  EXPECT_EQ(plain.text, "0 5");
+  EXPECT_EQ(plain.blankCount, 1);
+  EXPECT_EQ(plain.lastToken, "0");
+}
+
+TEST(TidyOperands, ASignAfterADigitStartsAnOperand) {
+  TidiedOperands glued = TidyOperands("-2000000000-1000000000");
+  EXPECT_EQ(glued.text, "-2000000000 -1000000000");
+  EXPECT_EQ(glued.blankCount, 1);
+  EXPECT_EQ(glued.lastToken, "-2000000000");
+  EXPECT_EQ(TidyOperands("x-1 e-6 )-2").text, "x-1 e-6 )-2");
+}
+
+struct LabelCase {
+  const char* line;
+  bool isEquate;
+  const char* name;
+  const char* value;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
+
+class ReadLabelLineTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ReadLabelLineTest, JoinsTheFirstBlankRunAndSplitsAtTheEquals) {
+  const LabelCase& c = GetParam();
+  LabelLine label = ReadLabelLine(c.line);
+  EXPECT_EQ(label.isEquate, c.isEquate);
+  EXPECT_EQ(label.name, c.name);
+  EXPECT_EQ(label.value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadLabelLineTest,
+    ::testing::Values(
+        LabelCase{"l  17", false, "l17", ""}, LabelCase{"l1000", false, "l1000", ""},
+        LabelCase{"main", false, "main", ""}, LabelCase{"l   5=12", true, "l5", "12"},
+        LabelCase{"l   5 = 12", true, "l5", "12"}, LabelCase{"l   4=          9", true, "l4", "9"},
+        LabelCase{"l1234=56", true, "l1234", "56"},
+        LabelCase{"l1004=          9", true, "l1004", "9"}, LabelCase{"x=", true, "x", ""},
+        // Only the first blank run is removed; later blanks stay.
+        LabelCase{"a b  c", false, "ab  c", ""}, LabelCase{"a b = c d", true, "ab", "c d"}));
+
+}  // namespace
+}  // namespace kelpmoor
