@@ -1,0 +1,58 @@
+// The link table and its indexed newest-first look-ups.
+#include "link/link_table.h"
+
+#include <utility>
+
+namespace kelpmoor {
+
+std::optional<LinkKind> ConstantKindOf(std::string_view opcode) {
+  if (opcode == "chka") return LinkKind::ChkaConstant;
+  if (opcode == "chki") return LinkKind::ChkiConstant;
+  if (opcode == "lca") return LinkKind::LcaConstant;
+  if (opcode == "ldc") return LinkKind::LdcConstant;
+  return std::nullopt;
+}
+
+LinkTable::LinkTable() {
+  entries_.emplace_back();
+  Append({"chka    0 2147483647", "", 0, LinkKind::ChkaConstant});
+  Append({"chka    1 2147483647", "", 0, LinkKind::ChkaConstant});
+}
+
+size_t LinkTable::Append(LinkEntry entry) {
+  size_t index = entries_.size();
+  // Indices only grow, so the entry appended last is always the newest of its name.
+  byName_.insert_or_assign(entry.Name, index);
+  byKindAndName_[KindSlot(entry.Kind)].insert_or_assign(entry.Name, index);
+  byKind_[KindSlot(entry.Kind)].push_back(index);
+  entries_.push_back(std::move(entry));
+  return index;
+}
+
+size_t LinkTable::Lookup(const NameIndex& index, std::string_view name) {
+  auto found = index.find(name);
+  return found == index.end() ? 0 : found->second;
+}
+
+size_t LinkTable::FindKindAndName(LinkKind kind, std::string_view name) const {
+  return Lookup(byKindAndName_[KindSlot(kind)], name);
+}
+
+size_t LinkTable::FindName(std::string_view name) const {
+  return Lookup(byName_, name);
+}
+
+size_t LinkTable::AppendPendingLabel(std::string name) {
+  size_t index = Append({std::move(name), "", 0, LinkKind::DuplicateLabel});
+  pending_.push_back(index);
+  return index;
+}
+
+void LinkTable::BindPendingLabels(std::string_view label) {
+  // The waiting labels are the newest duplicate labels, so binding them directly gives what a
+  // walk from the newest entry would.
+  for (size_t index : pending_) entries_[index].Target = std::string(label);
+  pending_.clear();
+}
+
+}  // namespace kelpmoor
