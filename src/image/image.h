@@ -5,7 +5,8 @@
 
 namespace kelpmoor {
 
-// Writes the image and the Spin wrapper from a listing, and template.txt on request.
+// Writes the image and the Spin wrapper from a listing, named after the source and again under
+// the fixed names, and template.txt when the command tail asks for it.
 void ImageStage(StageContext& context, const StageInput& input);
 
 }  // namespace kelpmoor

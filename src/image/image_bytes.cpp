@@ -1,0 +1,82 @@
+// Reads the image back from a listing: rows in order, bytes from column 17 to two blanks.
+//
+// A listing written by a successful assembly always reads cleanly. Any other listing (FAILED
+// rows, rows too short to reach the byte columns, byte columns that are not pairs of
+// hexadecimal digits each followed by a blank or the end of the row) still gives an image,
+// but never silently: each such row is reported once, which makes the run fail, and only the
+// well-formed bytes before the fault are taken from it.
+#include "image/image_bytes.h"
+
+#include "driver/source_text.h"
+#include "driver/text.h"
+
+namespace kelpmoor {
+
+namespace {
+
+// The value of a hexadecimal digit (either letter case), or -1.
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool CarriesNoBytes(std::string_view row) {
+  return row.empty() || row.front() == ';' || row.front() == Blank;
+}
+
+}  // namespace
+
+RowReading ReadRowBytes(std::string_view row, std::string& image) {
+  if (CarriesNoBytes(row)) return {};
+  // A FAILED row begins with a letter like a code row; reading its columns would give
+  // arbitrary bytes from the label and addresses it names.
+  if (BeginsWith(row, "FAILED ")) return {RowFault::FailedAssembly, 1};
+  if (row.size() < kByteColumn) return {RowFault::TooShort, 0};
+  std::string_view bytes = row.substr(kByteColumn - 1);
+  for (size_t position = 0; position < bytes.size(); position += 3) {
+    std::string_view pair = bytes.substr(position, 2);
+    if (pair == "  ") break;
+    bool followedRight = position + 2 >= bytes.size() || bytes[position + 2] == Blank;
+    if (pair.size() < 2 || HexValue(pair[0]) < 0 || HexValue(pair[1]) < 0 || !followedRight) {
+      return {RowFault::NotHexPairs, kByteColumn + position};
+    }
+    image.push_back(static_cast<char>(HexValue(pair[0]) * 16 + HexValue(pair[1])));
+  }
+  return {};
+}
+
+std::string RowFaultMessage(const RowReading& reading, size_t rowNumber, std::string_view row) {
+  std::string message = "Invalid listing row " + Decimal(static_cast<int64_t>(rowNumber)) + " - ";
+  switch (reading.fault) {
+    case RowFault::FailedAssembly:
+      message += "failed assembly";
+      break;
+    case RowFault::TooShort:
+      message += "ends before column " + Decimal(static_cast<int64_t>(kByteColumn));
+      break;
+    case RowFault::NotHexPairs:
+    case RowFault::None:
+      message += "unreadable code byte at column " + Decimal(static_cast<int64_t>(reading.column));
+      break;
+  }
+  return message + ": " + std::string(row);
+}
+
+std::string ReadImage(std::string_view listing, size_t start, size_t firstRowNumber,
+                      Diagnostics& diagnostics) {
+  std::string image;
+  LineReader reader(listing, start);
+  std::string_view line;
+  for (size_t rowNumber = firstRowNumber; reader.Next(line); ++rowNumber) {
+    std::string_view row = TrimTrailingBlanks(line);
+    RowReading reading = ReadRowBytes(row, image);
+    if (reading.fault != RowFault::None) {
+      diagnostics.ReportError(RowFaultMessage(reading, rowNumber, row));
+    }
+  }
+  return image;
+}
+
+}  // namespace kelpmoor
