@@ -1,10 +1,165 @@
 // The assembly stage: the two-pass assembler from .p4b to the .lst listing.
 #include "assembler/assembler.h"
 
+#include <string>
+
+#include "assembler/line_assembler.h"
+#include "assembler/listing_writer.h"
+#include "driver/source_text.h"
+#include "driver/text.h"
+#include "driver/text_output.h"
+#include "driver/time_stamp.h"
+#include "opcodes/code_bytes.h"
+#include "opcodes/encoder.h"
+#include "opcodes/opcode_table.h"
+#include "opcodes/symbol_table.h"
+#include "opcodes/symbol_value.h"
+
 namespace kelpmoor {
 
-void AssemblyStage(StageContext& context, const StageInput&) {
-  context.diagnostics.ReportError("The assembly stage is not built yet");
+namespace {
+
+// What both passes work in.
+struct Assembly {
+  Diagnostics& diagnostics;
+  const StageInput& input;
+  SymbolTable& symbols;
+  const OpcodeTable& opcodes;
+  ListingWriter& listing;
+  // 1 or 2.
+  int AssemblyPass = 1;
+  // The address of the next code byte.
+  int32_t LocationCounter = 0;
+};
+
+// A define line: "define", a name and a value (a number, a name, or nothing, which is 0).
+void HandleDefine(Assembly& assembly, std::string_view line) {
+  OperandSplitter operands{line, {}};
+  operands.NextOperandToken();
+  operands.NextOperandToken();
+  const std::string_view name = operands.OperandToken;
+  operands.NextOperandToken();
+  const std::string_view value = operands.OperandToken;
+  if (assembly.AssemblyPass == 1) {
+    // A define with no name at all defines nothing: no operand could ever name it.
+    if (name.empty()) return;
+    SymbolEntry entry{std::string(name), {}, 0, SymbolClass::DefinedNumber};
+    if (value.empty() || BeginsWithNumber(value)) {
+      entry.Number = ReadDecimal(value);
+    } else {
+      entry.Class = SymbolClass::Alias;
+      entry.Kinds = std::string(value);
+    }
+    assembly.symbols.Append(std::move(entry));
+    return;
+  }
+  int32_t shown = name.empty() ? 0 : SymbolValue(assembly.symbols, assembly.diagnostics, name);
+  assembly.listing.WriteDefine(std::string(8, Blank) + HexDigits(shown, 4), line);
+}
+
+// Pass 1 gives the label its address; pass 2 checks that the label is met there again, and
+// when it is not, reports it and goes back to the first pass's address.
+void HandleLabel(Assembly& assembly, std::string_view label) {
+  if (assembly.AssemblyPass == 1) {
+    assembly.symbols.Append(
+        SymbolEntry{std::string(label), {}, assembly.LocationCounter, SymbolClass::CodeLabel});
+    return;
+  }
+  int32_t firstAddress = SymbolValue(assembly.symbols, assembly.diagnostics, label);
+  if (firstAddress == assembly.LocationCounter) return;
+  assembly.diagnostics.ReportError("Lost label synchronisation " + std::string(label));
+  assembly.listing.WriteFailedBlock(label, firstAddress, assembly.LocationCounter);
+  assembly.LocationCounter = firstAddress;
+}
+
+// A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
+// or a define. A label alone on its line stands for the address of the next code byte.
+void HandleCodeLine(Assembly& assembly, std::string_view line) {
+  EncodingState state{assembly.symbols,
+                      assembly.opcodes,
+                      assembly.diagnostics,
+                      assembly.AssemblyPass,
+                      line,
+                      {},
+                      {},
+                      {}};
+  if (line.front() == Blank) {
+    AssembleLine(state, line, false);
+  } else {
+    const size_t blank = line.find(Blank);
+    const std::string_view head = line.substr(0, blank);
+    if (head == "define") {
+      HandleDefine(assembly, line);
+      return;
+    }
+    HandleLabel(assembly, head);
+    if (blank != std::string_view::npos) {
+      AssembleLine(state, line.substr(blank + 1), line.front() == 'd');
+    }
+  }
+  if (assembly.AssemblyPass == 2) {
+    assembly.listing.WriteCodeLine(assembly.LocationCounter, state.ListingName, state.CodeBytes,
+                                   line);
+  }
+  assembly.LocationCounter =
+      AdvanceAddress(assembly.LocationCounter, CodeByteCount(state.CodeBytes));
+}
+
+void HandleBodyLine(Assembly& assembly, std::string_view line) {
+  line = TrimTrailingBlanks(line);
+  if (line.empty()) {
+    if (assembly.AssemblyPass == 2) assembly.listing.OweEmptyRow();
+  } else if (line.front() == ';') {
+    if (assembly.AssemblyPass == 2) assembly.listing.WriteComment(line);
+  } else {
+    HandleCodeLine(assembly, line);
+  }
+}
+
+// The second pass reads the source from its start, passing over the lines that start-up
+// passed over to find the header as well as the header itself.
+LineReader ReaderForPass(const Assembly& assembly) {
+  if (assembly.AssemblyPass == 1)
+    return LineReader(assembly.input.Text, assembly.input.AfterDispatch);
+  LineReader reader(assembly.input.Text);
+  std::string_view line;
+  while (reader.Position() < assembly.input.AfterDispatch && reader.Next(line)) {
+  }
+  return reader;
+}
+
+void RunPass(Assembly& assembly, int pass) {
+  assembly.AssemblyPass = pass;
+  assembly.LocationCounter = 0;
+  assembly.listing.ClearPending();
+  LineReader reader = ReaderForPass(assembly);
+  std::string_view line;
+  // The leading block: empty lines and comments, tested as read; pass 1 copies them.
+  bool inBody = false;
+  while (!inBody && reader.Next(line)) {
+    inBody = !line.empty() && line.front() != ';';
+    if (!inBody && pass == 1) assembly.listing.CopyLeadingLine(line);
+  }
+  if (!inBody) return;
+  do {
+    HandleBodyLine(assembly, line);
+  } while (reader.Next(line));
+}
+
+}  // namespace
+
+void AssemblyStage(StageContext& context, const StageInput& input) {
+  SymbolTable symbols;
+  const OpcodeTable opcodes = InitOpcodeTable(symbols);
+  TextOutput out(context.platform, context.names.BaseName + ".lst");
+  ListingWriter listing(out);
+  listing.WriteHeader(context.names.BaseName, context.names.SourceName,
+                      TimeStamp(context.platform));
+  Assembly assembly{context.diagnostics, input, symbols, opcodes, listing};
+  RunPass(assembly, 1);
+  RunPass(assembly, 2);
+  listing.Finish();
+  out.Close();
 }
 
 }  // namespace kelpmoor

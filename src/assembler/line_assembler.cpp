@@ -1,0 +1,131 @@
+// The line assembler: one instruction text to its code bytes, pool records included.
+#include "assembler/line_assembler.h"
+
+#include <string>
+#include <vector>
+
+#include "driver/text.h"
+#include "opcodes/code_bytes.h"
+
+namespace kelpmoor {
+
+namespace {
+
+// The number a pool record's next token begins with; pool numbers are never symbols.
+int32_t NextNumber(OperandSplitter& operands) {
+  operands.NextOperandToken();
+  return ReadDecimal(operands.OperandToken);
+}
+
+// Writes a value in the number of bytes its size code gives (the sign flag does not count).
+void EmitSized(std::string& codeBytes, int32_t value, int sizeCode) {
+  switch (sizeCode % 8) {
+    case 1:
+      EmitByte(codeBytes, value);
+      break;
+    case 2:
+      EmitWord(codeBytes, value);
+      break;
+    case 3:
+      EmitTriple(codeBytes, value);
+      break;
+    case 4:
+      EmitLong(codeBytes, value);
+      break;
+    default:
+      break;
+  }
+}
+
+// Always nine bytes, whatever the values, so that the interpreter can rewrite them in place.
+void AssembleAddressBounds(EncodingState& state) {
+  EmitByte(state.CodeBytes, 0x44);
+  EmitLong(state.CodeBytes, NextNumber(state.operands));
+  EmitLong(state.CodeBytes, NextNumber(state.operands));
+}
+
+void AssembleIntegerBounds(EncodingState& state) {
+  int32_t minimum = NextNumber(state.operands);
+  int sizeMin = ValueSizeCode(minimum);
+  int32_t maximum = NextNumber(state.operands);
+  int sizeMax = ValueSizeCode(maximum);
+  EmitByte(state.CodeBytes, 16 * sizeMin + sizeMax);
+  EmitSized(state.CodeBytes, minimum, sizeMin);
+  EmitSized(state.CodeBytes, maximum, sizeMax);
+}
+
+// The element list ends at ")" or at the end of the text; elements that lie outside the set's
+// bytes are left out.
+void AssembleSetConstant(EncodingState& state) {
+  OperandSplitter& operands = state.operands;
+  const size_t byteCount = SetByteCount(NextNumber(operands));
+  EmitByte(state.CodeBytes, static_cast<int32_t>(byteCount));
+  std::vector<uint8_t> work(byteCount, 0);
+  operands.NextOperandToken();
+  operands.NextOperandToken();
+  for (operands.NextOperandToken(); !operands.OperandToken.empty() && operands.OperandToken != ")";
+       operands.NextOperandToken()) {
+    int32_t element = ReadDecimal(operands.OperandToken);
+    if (element < 0 || static_cast<size_t>(element / 8) >= byteCount) continue;
+    work[static_cast<size_t>(element / 8)] |= static_cast<uint8_t>(1u << (element % 8));
+  }
+  for (size_t i = byteCount; i > 0; --i) EmitByte(state.CodeBytes, work[i - 1]);
+}
+
+// The characters between the quotes, then a zero byte; the string carries no length.
+void AssembleStringConstant(EncodingState& state) {
+  OperandSplitter& operands = state.operands;
+  operands.NextOperandToken();
+  operands.NextOperandToken();
+  operands.NextOperandToken();
+  std::string_view quoted = operands.OperandToken;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    EmitByte(state.CodeBytes, static_cast<unsigned char>(quoted[i]));
+  }
+  EmitByte(state.CodeBytes, 0);
+}
+
+// Encodes a pool record when the mnemonic names one; false for any other mnemonic.
+bool AssemblePoolRecord(EncodingState& state, std::string_view mnemonic) {
+  if (mnemonic == "chka") {
+    AssembleAddressBounds(state);
+  } else if (mnemonic == "chki") {
+    AssembleIntegerBounds(state);
+  } else if (mnemonic == "ldc") {
+    AssembleSetConstant(state);
+  } else if (mnemonic == "lca") {
+    AssembleStringConstant(state);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The mnemonic as the opcode table names it: "csp wrs" is cspwrs, "ent 1" is ent1 and "eof"
+// is cspeof.
+std::string JoinedMnemonic(OperandSplitter& operands, std::string_view mnemonic) {
+  if (mnemonic == "eof") return "cspeof";
+  if (mnemonic == "csp" || mnemonic == "ent") {
+    operands.NextOperandToken();
+    return std::string(mnemonic) + std::string(operands.OperandToken);
+  }
+  return std::string(mnemonic);
+}
+
+}  // namespace
+
+size_t SetByteCount(int32_t bitsInSet) {
+  if (bitsInSet <= 0) return 0;
+  size_t bytes = static_cast<size_t>(bitsInSet / 8) + (bitsInSet % 8 != 0 ? 1 : 0);
+  return bytes < MaxSetBytes ? bytes : MaxSetBytes;
+}
+
+void AssembleLine(EncodingState& state, std::string_view instructionText, bool constantLine) {
+  state.operands.OperandText = TrimLeadingBlanks(instructionText);
+  state.operands.NextOperandToken();
+  const std::string_view mnemonic = state.operands.OperandToken;
+  if (constantLine && AssemblePoolRecord(state, mnemonic)) return;
+  EncodeInstruction(state, JoinedMnemonic(state.operands, mnemonic));
+}
+
+}  // namespace kelpmoor
