@@ -11,10 +11,14 @@ void SymbolTable::Clear() {
   entries_.assign(1, SymbolEntry{});
   newest_.clear();
   aliasOutcomes_.clear();
-  aliasOutcomesCount_ = 0;
+  chainNames_.clear();
 }
 
 int SymbolTable::Append(SymbolEntry entry) {
+  if (!chainNames_.empty() && chainNames_.count(entry.Name) > 0) {
+    aliasOutcomes_.clear();
+    chainNames_.clear();
+  }
   int number = static_cast<int>(entries_.size());
   newest_.insert_or_assign(entry.Name, number);
   entries_.push_back(std::move(entry));
@@ -26,12 +30,14 @@ int SymbolTable::FindNewest(std::string_view name) const {
   return found == newest_.end() ? 0 : found->second;
 }
 
-std::unordered_map<int, SymbolTable::AliasOutcome>& SymbolTable::AliasOutcomes() const {
-  if (aliasOutcomesCount_ != Count()) {
-    aliasOutcomes_.clear();
-    aliasOutcomesCount_ = Count();
-  }
-  return aliasOutcomes_;
+const SymbolTable::AliasOutcome* SymbolTable::KnownOutcome(int alias) const {
+  auto found = aliasOutcomes_.find(alias);
+  return found == aliasOutcomes_.end() ? nullptr : &found->second;
+}
+
+void SymbolTable::RememberOutcome(int alias, const AliasOutcome& outcome) const {
+  aliasOutcomes_.insert_or_assign(alias, outcome);
+  chainNames_.insert(entries_[static_cast<size_t>(alias)].Kinds);
 }
 
 }  // namespace kelpmoor

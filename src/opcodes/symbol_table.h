@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kelpmoor {
@@ -51,9 +52,12 @@ class SymbolTable {
     int32_t value = 0;
     int lastAlias = 0;
   };
-  // The outcomes of alias chains already followed, by alias entry; valid until the next
-  // Append, which may hide a name of a chain, so that each chain is followed only once.
-  std::unordered_map<int, AliasOutcome>& AliasOutcomes() const;
+  // The outcome already found for the chain that starts at an alias entry, if any.
+  const AliasOutcome* KnownOutcome(int alias) const;
+  // Remembers the outcome of the chain through an alias entry, so that each chain is followed
+  // only once. It stays known until an entry is appended under a name that some remembered
+  // chain looked up, since that entry may now hide the one the chain went through.
+  void RememberOutcome(int alias, const AliasOutcome& outcome) const;
 
  private:
   struct NameHash {
@@ -63,7 +67,8 @@ class SymbolTable {
   std::vector<SymbolEntry> entries_;
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> newest_;
   mutable std::unordered_map<int, AliasOutcome> aliasOutcomes_;
-  mutable int aliasOutcomesCount_ = 0;
+  // The names that the remembered chains looked up.
+  mutable std::unordered_set<std::string, NameHash, std::equal_to<>> chainNames_;
 };
 
 }  // namespace kelpmoor

@@ -38,7 +38,6 @@ class ChainPath {
 // Follows the chain that starts at alias entry `first` to its end, and remembers the end for
 // every alias on the way.
 AliasOutcome FollowAliases(const SymbolTable& table, int first) {
-  auto& known = table.AliasOutcomes();
   ChainPath path;
   AliasOutcome outcome;
   for (int current = first;;) {
@@ -48,8 +47,8 @@ AliasOutcome FollowAliases(const SymbolTable& table, int first) {
       outcome = {AliasOutcome::Undefined, 0, current};
       break;
     }
-    if (auto cached = known.find(next); cached != known.end()) {
-      outcome = cached->second;
+    if (const AliasOutcome* known = table.KnownOutcome(next)) {
+      outcome = *known;
       break;
     }
     if (table[next].Class != SymbolClass::Alias) {
@@ -62,7 +61,7 @@ AliasOutcome FollowAliases(const SymbolTable& table, int first) {
     }
     current = next;
   }
-  for (int alias : path.Entries()) known[alias] = outcome;
+  for (int alias : path.Entries()) table.RememberOutcome(alias, outcome);
   return outcome;
 }
 
@@ -75,9 +74,8 @@ int32_t SymbolValue(const SymbolTable& table, Diagnostics& diagnostics, std::str
     return 0;
   }
   if (table[found].Class != SymbolClass::Alias) return table[found].Number;
-  auto& known = table.AliasOutcomes();
-  auto cached = known.find(found);
-  AliasOutcome outcome = cached != known.end() ? cached->second : FollowAliases(table, found);
+  const AliasOutcome* known = table.KnownOutcome(found);
+  AliasOutcome outcome = known ? *known : FollowAliases(table, found);
   if (outcome.kind == AliasOutcome::Value) return outcome.value;
   std::string message = "Crashed " + std::string(name) + " -> " + table[outcome.lastAlias].Kinds;
   if (outcome.kind == AliasOutcome::Cycle) message += " (circular alias)";

@@ -73,6 +73,20 @@ TEST_F(SymbolValueTest, SeesAnEntryAppendedAfterAChainWasFollowed) {
   EXPECT_EQ(Value("l7"), 50);
 }
 
+TEST_F(SymbolValueTest, SeesAnEntryThatHidesALinkInTheMiddleOfAChain) {
+  Alias("l1", "l2");
+  Alias("l2", "l3");
+  symbols.Append({"l3", "", 5, SymbolClass::DefinedNumber});
+  EXPECT_EQ(Value("l1"), 5);
+  symbols.Append({"unrelated", "", 1, SymbolClass::DefinedNumber});
+  EXPECT_EQ(Value("l1"), 5);
+  symbols.Append({"l2", "", 9, SymbolClass::DefinedNumber});
+  EXPECT_EQ(Value("l1"), 9);
+  Alias("l2", "nowhere");
+  EXPECT_EQ(Value("l1"), 0);
+  EXPECT_EQ(platform.console, "Crashed l1 -> nowhere\r\n");
+}
+
 TEST_F(SymbolValueTest, StopsOnACycleOfAliasesAndReportsItOnce) {
   Alias("l5", "l6");
   Alias("l6", "l5");
