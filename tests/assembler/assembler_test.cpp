@@ -8,7 +8,7 @@
 
 #include "driver/source_text.h"
 #include "driver/text.h"
-#include "listing_reading.h"
+#include "support/listing_reading.h"
 #include "support/test_support.h"
 
 namespace kelpmoor {

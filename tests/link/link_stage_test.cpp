@@ -7,45 +7,19 @@
 
 #include "driver/source_text.h"
 #include "driver/text.h"
+#include "support/pool_labels.h"
 #include "support/test_support.h"
 
 namespace kelpmoor {
 namespace {
 
+using testing::PoolLabels;
+using testing::PoolLabelsOf;
 using testing::RunInMemory;
 
 const std::string kHeader =
     "\n;       File    prog.p4a created from prog.p4 ( 2024-31-12 17:05:09 )\n\n"
     "start   ujp     main\n\n";
-
-// The "d" labels that code lines use, and those that pool lines define.
-struct PoolLabels {
-  std::set<std::string> used;
-  std::set<std::string> defined;
-};
-
-PoolLabels PoolLabelsOf(std::string_view p4b) {
-  PoolLabels labels;
-  LineReader reader(p4b);
-  std::string_view line;
-  bool inCode = false;
-  while (reader.Next(line)) {
-    if (BeginsWith(line, ";       Program Code")) inCode = true;
-    if (line.empty() || line.front() == ';') continue;
-    if (!inCode && line.front() == 'd' && !BeginsWith(line, "define ")) {
-      labels.defined.insert(std::string(line.substr(0, line.find(Blank))));
-    }
-    OperandSplitter operands;
-    operands.OperandText = TrimLeadingBlanks(line.size() > 16 ? line.substr(16) : "");
-    operands.NextOperandToken();
-    std::string_view first = operands.OperandToken;
-    if (inCode && BeginsWith(first, "d") && first.size() > 1 && first[1] >= '0' &&
-        first[1] <= '9') {
-      labels.used.insert(std::string(first));
-    }
-  }
-  return labels;
-}
 
 TEST(LinkStage, WritesBaseNameP4bAndSucceedsSilently) {
   auto result = RunInMemory("prog.p4a", {{"prog.p4a", kHeader + "        retp\n"}});

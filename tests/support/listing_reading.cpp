@@ -1,5 +1,5 @@
 // Reads a listing back as the image stage does.
-#include "listing_reading.h"
+#include "support/listing_reading.h"
 
 #include <cstdint>
 
