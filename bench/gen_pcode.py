@@ -77,8 +77,8 @@ def straight_code(p, rng, count):
             p.lodi(rng.randrange(0, 3), rng.randrange(5, 40))
             p.ins(rng.choice(["adi", "sbi", "mpi", "ngi", "equi", "leqi", "and", "not"]))
         elif kind < 11:
-            p.one(rng.choice(["ldoi", "sroi", "lao", "inci", "ixa", "mov", "ldcb"]),
-                  rng.randrange(0, 2 if kind == 10 else 300))
+            mnemonic = rng.choice(["ldoi", "sroi", "lao", "inci", "ixa", "mov", "ldcb"])
+            p.one(mnemonic, rng.randrange(0, 2 if mnemonic == "ldcb" else 300))
         elif kind < 12:
             text = rng.choice(STRINGS)
             p.lca(text)
