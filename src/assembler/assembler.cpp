@@ -30,6 +30,8 @@ struct Assembly {
   int AssemblyPass = 1;
   // The address of the next code byte.
   int32_t LocationCounter = 0;
+  // The encoder's state, kept from line to line so that its texts keep their storage.
+  EncodingState encoding{symbols, opcodes, diagnostics, 1, {}, {}, {}, {}};
 };
 
 // A define line: "define", a name and a value (a number, a name, or nothing, which is 0).
@@ -75,14 +77,12 @@ void HandleLabel(Assembly& assembly, std::string_view label) {
 // A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
 // or a define. A label alone on its line stands for the address of the next code byte.
 void HandleCodeLine(Assembly& assembly, std::string_view line) {
-  EncodingState state{assembly.symbols,
-                      assembly.opcodes,
-                      assembly.diagnostics,
-                      assembly.AssemblyPass,
-                      line,
-                      {},
-                      {},
-                      {}};
+  EncodingState& state = assembly.encoding;
+  state.AssemblyPass = assembly.AssemblyPass;
+  state.CurrentLine = line;
+  state.operands = {};
+  state.CodeBytes.clear();
+  state.ListingName.clear();
   if (line.front() == Blank) {
     AssembleLine(state, line, false);
   } else {

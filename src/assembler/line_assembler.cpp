@@ -103,13 +103,15 @@ bool AssemblePoolRecord(EncodingState& state, std::string_view mnemonic) {
 
 // The mnemonic as the opcode table names it: "csp wrs" is cspwrs, "ent 1" is ent1 and "eof"
 // is cspeof.
-std::string JoinedMnemonic(OperandSplitter& operands, std::string_view mnemonic) {
+std::string_view JoinedMnemonic(OperandSplitter& operands, std::string_view mnemonic,
+                                std::string& joined) {
   if (mnemonic == "eof") return "cspeof";
   if (mnemonic == "csp" || mnemonic == "ent") {
     operands.NextOperandToken();
-    return std::string(mnemonic) + std::string(operands.OperandToken);
+    joined.assign(mnemonic).append(operands.OperandToken);
+    return joined;
   }
-  return std::string(mnemonic);
+  return mnemonic;
 }
 
 }  // namespace
@@ -125,7 +127,8 @@ void AssembleLine(EncodingState& state, std::string_view instructionText, bool c
   state.operands.NextOperandToken();
   const std::string_view mnemonic = state.operands.OperandToken;
   if (constantLine && AssemblePoolRecord(state, mnemonic)) return;
-  EncodeInstruction(state, JoinedMnemonic(state.operands, mnemonic));
+  std::string joined;
+  EncodeInstruction(state, JoinedMnemonic(state.operands, mnemonic, joined));
 }
 
 }  // namespace kelpmoor

@@ -37,16 +37,16 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
+// The hexadecimal digits of the bits, at least `minimumDigits` of them.
 std::string HexOf(uint32_t bits, int minimumDigits) {
-  std::string digits;
+  char digits[8];
+  int count = 0;
   do {
-    digits.insert(digits.begin(), kHex[bits & 0xF]);
+    digits[7 - count++] = kHex[bits & 0xF];
     bits >>= 4;
   } while (bits != 0);
-  if (static_cast<int>(digits.size()) < minimumDigits) {
-    digits.insert(0, static_cast<size_t>(minimumDigits) - digits.size(), '0');
-  }
-  return digits;
+  while (count < minimumDigits && count < 8) digits[7 - count++] = '0';
+  return std::string(digits + 8 - count, static_cast<size_t>(count));
 }
 
 bool FitsSixteenBits(int32_t value) { return value >= -65536 && value <= 65535; }
@@ -55,8 +55,8 @@ bool FitsSixteenBits(int32_t value) { return value >= -65536 && value <= 65535; 
 
 std::string HexDigits(int32_t value, int width) {
   if (!FitsSixteenBits(value)) return HexOf(static_cast<uint32_t>(value), width);
-  std::string four = HexOf(static_cast<uint32_t>(value) & 0xFFFFu, 4);
-  return four.substr(4 - static_cast<size_t>(width));
+  uint32_t mask = width >= 4 ? 0xFFFFu : (1u << (4 * width)) - 1;
+  return HexOf(static_cast<uint32_t>(value) & mask, width);
 }
 
 std::string HexWithoutZeros(int32_t value) {
@@ -106,6 +106,12 @@ int32_t ReadDecimal(std::string_view text) {
   }
   size_t length = NumberLength(text);
   if (length == 0) return 0;
+  // Most numbers are plain integers of a few digits: no fraction, no exponent, no rounding.
+  if (length <= 9 && SkipDigits(text, 0) == length) {
+    int32_t value = 0;
+    for (char c : text.substr(0, length)) value = value * 10 + (c - '0');
+    return negative ? -value : value;
+  }
   double magnitude = 0;
   auto parsed = std::from_chars(text.data(), text.data() + length, magnitude);
   if (parsed.ec == std::errc::result_out_of_range) {

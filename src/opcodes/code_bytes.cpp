@@ -7,9 +7,8 @@ namespace {
 
 void AppendByte(std::string& codeBytes, uint32_t bits) {
   constexpr char kHex[] = "0123456789ABCDEF";
-  codeBytes += kHex[(bits >> 4) & 0xF];
-  codeBytes += kHex[bits & 0xF];
-  codeBytes += ' ';
+  const char text[3] = {kHex[(bits >> 4) & 0xF], kHex[bits & 0xF], ' '};
+  codeBytes.append(text, 3);
 }
 
 // Appends the low `count` bytes of the value's 32-bit form, most significant first.

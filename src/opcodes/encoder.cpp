@@ -109,18 +109,6 @@ void EncodeMissingOpcode(EncodingState& state, std::string_view mnemonic) {
 
 }  // namespace
 
-std::string ListingNameOf(const SymbolEntry& entry) {
-  std::string name = entry.Name;
-  if (entry.Class == SymbolClass::TypedAlias && !name.empty()) name.back() = 'x';
-  bool variable = false;
-  for (char c : entry.Kinds) variable = variable || (c >= 'a' && c <= 'z');
-  if (variable) {
-    if (name.size() < 5) name.resize(5, Blank);
-    name += entry.Kinds;
-  }
-  return ToLower(name);
-}
-
 void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
   int found = state.opcodes.FindOpcode(mnemonic);
   if (found == 0) {
@@ -131,7 +119,8 @@ void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
   const OperandScope scope{state.symbols, state.diagnostics, state.AssemblyPass};
   const int32_t base = entry.Number;
   int32_t code = base;
-  state.CodeBytes.clear();
+  // Room for the opcode byte in front, filled in once the form is known.
+  state.CodeBytes.assign("   ");
   const std::string_view kinds = entry.Kinds;
   for (size_t i = 0; i < kinds.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
@@ -146,8 +135,14 @@ void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
     code -= form.stepBack;
     EmitOperand(state.CodeBytes, value, form.bytes);
   }
-  if (code >= 0) state.CodeBytes.insert(0, HexDigits(code, 2) + " ");
-  state.ListingName = ListingNameOf(state.symbols[found - (base - code)]);
+  if (code >= 0) {
+    std::string opcodeByte;
+    EmitByte(opcodeByte, code);
+    state.CodeBytes.replace(0, 3, opcodeByte);
+  } else {
+    state.CodeBytes.erase(0, 3);
+  }
+  state.ListingName = state.opcodes.ListingName(found - (base - code));
 }
 
 }  // namespace kelpmoor

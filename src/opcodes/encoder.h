@@ -35,8 +35,4 @@ struct EncodingState {
 // up) and the operand bytes in CodeBytes. Tokens beyond the opcode's operands stay unread.
 void EncodeInstruction(EncodingState& state, std::string_view mnemonic);
 
-// The listing name of an opcode entry: the name (a typed member under its x form), padded to
-// five characters and followed by the kinds when these hold a lower-case letter.
-std::string ListingNameOf(const SymbolEntry& entry);
-
 }  // namespace kelpmoor

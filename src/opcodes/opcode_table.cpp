@@ -94,16 +94,53 @@ class TableBuilder {
 
 }  // namespace
 
+std::string ListingNameOf(const SymbolEntry& entry) {
+  std::string name = entry.Name;
+  if (entry.Class == SymbolClass::TypedAlias && !name.empty()) name.back() = 'x';
+  bool variable = false;
+  for (char c : entry.Kinds) variable = variable || (c >= 'a' && c <= 'z');
+  if (variable) {
+    if (name.size() < 5) name.resize(5, Blank);
+    name += entry.Kinds;
+  }
+  return ToLower(name);
+}
+
+bool OpcodeTable::PackName(std::string_view name, uint64_t& key) {
+  if (name.empty() || name.size() > 7) return false;
+  // The length in the top byte keeps names apart that differ only in leading NUL bytes.
+  key = static_cast<uint64_t>(name.size()) << 56;
+  for (size_t i = 0; i < name.size(); ++i) {
+    key |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  }
+  return true;
+}
+
+size_t OpcodeTable::SlotOf(uint64_t key) const {
+  // Fibonacci hashing spreads the packed letters over the table; the size is a power of two.
+  size_t mask = slots_.size() - 1;
+  size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (slots_[slot].entry != 0 && slots_[slot].key != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
 void OpcodeTable::IndexOpcodes(const SymbolTable& symbols) {
-  newest_.clear();
+  size_t size = 16;
+  while (size < 4 * static_cast<size_t>(OpcodeEntryCount)) size *= 2;
+  slots_.assign(size, Slot{});
+  listingNames_.assign(1, std::string());
   for (int number = 1; number <= OpcodeEntryCount; ++number) {
-    newest_.insert_or_assign(symbols[number].Name, number);
+    uint64_t key = 0;
+    // A later entry of a name replaces the earlier one: the newest entry wins.
+    if (PackName(symbols[number].Name, key)) slots_[SlotOf(key)] = Slot{key, number};
+    listingNames_.push_back(ListingNameOf(symbols[number]));
   }
 }
 
 int OpcodeTable::FindOpcode(std::string_view name) const {
-  auto found = newest_.find(name);
-  return found == newest_.end() ? 0 : found->second;
+  uint64_t key = 0;
+  if (slots_.empty() || !PackName(name, key)) return 0;
+  return slots_[SlotOf(key)].entry;
 }
 
 OpcodeTable InitOpcodeTable(SymbolTable& symbols) {

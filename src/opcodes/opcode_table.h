@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "opcodes/symbol_table.h"
 
@@ -25,16 +25,31 @@ struct OpcodeTable {
   // The newest opcode entry with this name (the largest form), or 0 when there is none.
   int FindOpcode(std::string_view name) const;
 
-  // Indexes the opcode entries 1 to OpcodeEntryCount for FindOpcode.
+  // The listing name of opcode entry 1 to OpcodeEntryCount.
+  const std::string& ListingName(int entry) const {
+    return listingNames_[static_cast<size_t>(entry)];
+  }
+
+  // Indexes the opcode entries 1 to OpcodeEntryCount for FindOpcode and ListingName.
   void IndexOpcodes(const SymbolTable& symbols);
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  // Every instruction is looked up here, so the index is a small open-addressing table:
+  // mnemonics are at most seven characters, and a name packed into a number is its key.
+  // Longer names are never opcodes.
+  static bool PackName(std::string_view name, uint64_t& key);
+  struct Slot {
+    uint64_t key = 0;
+    int entry = 0;
   };
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> newest_;
+  size_t SlotOf(uint64_t key) const;
+  std::vector<Slot> slots_;
+  std::vector<std::string> listingNames_;
 };
+
+// The listing name of an opcode entry: the name (a typed member under its x form), padded to
+// five characters and followed by the kinds when these hold a lower-case letter.
+std::string ListingNameOf(const SymbolEntry& entry);
 
 // Empties the symbol table and fills it with the opcode entries built from the opcode list:
 // families become typed members and their x member, and variable kind letters become one

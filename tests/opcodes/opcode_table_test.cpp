@@ -90,9 +90,12 @@ TEST_F(OpcodeTableTest, FindsTheLargestFormAndTheStandaloneLoda) {
     ASSERT_NE(found, 0) << c.name;
     EXPECT_EQ(Describe(found), c.entry);
   }
-  for (const char* absent : {"inc", "LDCI", "equ", "ldcr", "decc", "csp", ""}) {
+  for (const char* absent : {"inc", "LDCI", "equ", "ldcr", "decc", "csp", "", "retpx", "cspwrsxy"}) {
     EXPECT_EQ(table.FindOpcode(absent), 0) << absent;
   }
+  using namespace std::string_literals;
+  EXPECT_EQ(table.FindOpcode("\0retp"s), 0);
+  EXPECT_EQ(table.FindOpcode("retp\0"s), 0);
 }
 
 TEST_F(OpcodeTableTest, GivesEveryTypedAliasItsFamilyNumbers) {
