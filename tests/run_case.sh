@@ -12,11 +12,15 @@
 #   status   the expected exit code (absent: 0)
 #   crlf     when present, the case runs a second time with the LF line ends of its inputs
 #            turned into CR LF, and must give the same results
+#   from     a folder, relative to the repository, whose files are copied in before in/
+#   chain    when present, the case runs tools/kelpmoor-chain (with KELPMOOR naming the tool)
+#            instead of the tool itself, and the console holds its standard error too
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
 set -u
 tool=$(realpath "$1")
 case_dir=$(cd "$2" && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd)
 update=${3:-}
 epoch=${SOURCE_DATE_EPOCH_CASE:-1735664709} # 2024-12-31 17:05:09 UTC
 
@@ -35,8 +39,9 @@ run_variant() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"' RETURN
   mkdir -p "$work/run" "$work/before"
-  if [ -d "$case_dir/in" ]; then
-    cp -a "$case_dir/in/." "$work/run/"
+  [ -f "$case_dir/from" ] && cp -a "$repo/$(tr -d '\r\n' <"$case_dir/from")/." "$work/run/"
+  [ -d "$case_dir/in" ] && cp -a "$case_dir/in/." "$work/run/"
+  if [ -d "$case_dir/in" ] || [ -f "$case_dir/from" ]; then
     if [ "$variant" = crlf ]; then
       for f in "$work/run"/*; do
         [ -f "$f" ] && sed -i 's/$/\r/' "$f"
@@ -45,7 +50,12 @@ run_variant() {
     cp -a "$work/run/." "$work/before/"
   fi
   read_args
-  (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")
+  if [ -f "$case_dir/chain" ]; then
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
+      sh "$repo/tools/kelpmoor-chain" "${args[@]}" >"$work/console" 2>&1)
+  else
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")
+  fi
   status=$?
 
   if [ -n "$update" ]; then
