@@ -18,8 +18,7 @@ for folder in "$fixtures"/pcom/*/; do
   sh "$chain" -k "$tool" "$work/$name/$name" >"$work/$name.out" 2>&1
   status=$?
   case $name in
-    err1 | err3) want="listing check" ;;
-    errmany) want="listing check" ;;
+    err1 | err3 | errmany) want="listing check" ;;
     bools | chars | loops) want="assembly" ;;
     *) want="" ;;
   esac
