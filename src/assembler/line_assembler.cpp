@@ -17,26 +17,6 @@ int32_t NextNumber(OperandSplitter& operands) {
   return ReadDecimal(operands.OperandToken);
 }
 
-// Writes a value in the number of bytes its size code gives (the sign flag does not count).
-void EmitSized(std::string& codeBytes, int32_t value, int sizeCode) {
-  switch (sizeCode % 8) {
-    case 1:
-      EmitByte(codeBytes, value);
-      break;
-    case 2:
-      EmitWord(codeBytes, value);
-      break;
-    case 3:
-      EmitTriple(codeBytes, value);
-      break;
-    case 4:
-      EmitLong(codeBytes, value);
-      break;
-    default:
-      break;
-  }
-}
-
 // Always nine bytes, whatever the values, so that the interpreter can rewrite them in place.
 void AssembleAddressBounds(EncodingState& state) {
   EmitByte(state.CodeBytes, 0x44);
@@ -50,8 +30,9 @@ void AssembleIntegerBounds(EncodingState& state) {
   int32_t maximum = NextNumber(state.operands);
   int sizeMax = ValueSizeCode(maximum);
   EmitByte(state.CodeBytes, 16 * sizeMin + sizeMax);
-  EmitSized(state.CodeBytes, minimum, sizeMin);
-  EmitSized(state.CodeBytes, maximum, sizeMax);
+  // The sign flag of a size code does not count towards the bytes written.
+  EmitBytes(state.CodeBytes, minimum, sizeMin % 8);
+  EmitBytes(state.CodeBytes, maximum, sizeMax % 8);
 }
 
 // The element list ends at ")" or at the end of the text; elements that lie outside the set's

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "driver/name_index.h"
 
 namespace kelpmoor {
 
@@ -77,11 +78,7 @@ class LinkTable {
   void BindPendingLabels(std::string_view label);
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-  using NameIndex = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+  using NameIndex = NameMap<size_t>;
 
   static size_t KindSlot(LinkKind kind) { return static_cast<size_t>(kind) - 1; }
   static size_t Lookup(const NameIndex& index, std::string_view name);

@@ -11,25 +11,24 @@ void AppendByte(std::string& codeBytes, uint32_t bits) {
   codeBytes.append(text, 3);
 }
 
-// Appends the low `count` bytes of the value's 32-bit form, most significant first.
-void AppendBytes(std::string& codeBytes, int32_t value, int count) {
+}  // namespace
+
+void EmitBytes(std::string& codeBytes, int32_t value, int count) {
   uint32_t bits = static_cast<uint32_t>(value);
   for (int shift = 8 * (count - 1); shift >= 0; shift -= 8) AppendByte(codeBytes, bits >> shift);
 }
 
-}  // namespace
-
 void EmitByte(std::string& codeBytes, int32_t value) {
-  AppendBytes(codeBytes, value, 1);
+  EmitBytes(codeBytes, value, 1);
 }
 void EmitWord(std::string& codeBytes, int32_t value) {
-  AppendBytes(codeBytes, value, 2);
+  EmitBytes(codeBytes, value, 2);
 }
 void EmitTriple(std::string& codeBytes, int32_t value) {
-  AppendBytes(codeBytes, value, 3);
+  EmitBytes(codeBytes, value, 3);
 }
 void EmitLong(std::string& codeBytes, int32_t value) {
-  AppendBytes(codeBytes, value, 4);
+  EmitBytes(codeBytes, value, 4);
 }
 
 int ValueSizeCode(int32_t value) {

@@ -14,6 +14,8 @@ void EmitWord(std::string& codeBytes, int32_t value);
 void EmitTriple(std::string& codeBytes, int32_t value);
 // Appends bits 31-24, 23-16, 15-8, 7-0.
 void EmitLong(std::string& codeBytes, int32_t value);
+// Appends the low `count` bytes (0 to 4) of the value, most significant first.
+void EmitBytes(std::string& codeBytes, int32_t value, int count);
 
 // The number of bytes held in a code-bytes text.
 inline size_t CodeByteCount(const std::string& codeBytes) {

@@ -59,22 +59,6 @@ OperandForm FormFor(char letter, int32_t value, int size) {
   }
 }
 
-void EmitOperand(std::string& codeBytes, int32_t value, int bytes) {
-  switch (bytes) {
-    case 1:
-      EmitByte(codeBytes, value);
-      break;
-    case 2:
-      EmitWord(codeBytes, value);
-      break;
-    case 4:
-      EmitLong(codeBytes, value);
-      break;
-    default:
-      break;
-  }
-}
-
 std::string QuotedLine(const EncodingState& state) {
   return std::string(TrimLeadingBlanks(state.CurrentLine)) + std::string(LineBreak);
 }
@@ -133,7 +117,7 @@ void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
     if (form.tooBig) ReportSizeTooBig(state, kinds[i], value);
     if (form.unknown) ReportUnknownKind(state, kinds[i]);
     code -= form.stepBack;
-    EmitOperand(state.CodeBytes, value, form.bytes);
+    EmitBytes(state.CodeBytes, value, form.bytes);
   }
   if (code >= 0) {
     std::string opcodeByte;

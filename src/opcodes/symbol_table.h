@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+#include "driver/name_index.h"
 
 namespace kelpmoor {
 
@@ -60,15 +61,11 @@ class SymbolTable {
   void RememberOutcome(int alias, const AliasOutcome& outcome) const;
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
   std::vector<SymbolEntry> entries_;
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> newest_;
+  NameMap<int> newest_;
   mutable std::unordered_map<int, AliasOutcome> aliasOutcomes_;
   // The names that the remembered chains looked up.
-  mutable std::unordered_set<std::string, NameHash, std::equal_to<>> chainNames_;
+  mutable NameSet chainNames_;
 };
 
 }  // namespace kelpmoor
