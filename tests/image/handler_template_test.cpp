@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "driver/memory_platform.h"
+#include "support/test_support.h"
 
 namespace kelpmoor {
 namespace {
 
-std::vector<std::string> Rows(const std::string& text) {
-  std::vector<std::string> rows;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    rows.push_back(text.substr(start, end - start));
-  }
-  rows.push_back(text.substr(start));
-  return rows;
-}
+using testing::Rows;
 
 class HandlerTemplateTest : public ::testing::Test {
  protected:

@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "driver/memory_platform.h"
+#include "support/test_support.h"
 
 namespace kelpmoor {
 namespace {
 
-// The rows of a file written with CR LF; the text after the last CR LF is the last item.
-std::vector<std::string> Rows(const std::string& text) {
-  std::vector<std::string> rows;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    rows.push_back(text.substr(start, end - start));
-  }
-  rows.push_back(text.substr(start));
-  return rows;
-}
+using testing::Rows;
 
 int IndexOf(const std::vector<std::string>& rows, const std::string& row) {
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -22,6 +22,9 @@ std::vector<std::string> FixturePrograms();
 // The text with every LF replaced by CR LF.
 std::string WithCrLf(std::string_view text);
 
+// The rows of a file written with CR LF; the text after the last CR LF is the last item.
+std::vector<std::string> Rows(const std::string& text);
+
 // Lines joined, each ended by CR LF, as the tool writes them.
 std::string CrLfLines(const std::vector<std::string>& lines);
 
