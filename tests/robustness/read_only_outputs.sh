@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Outputs that cannot be created because of permissions: a read-only folder, and a read-only
-# file of the output's name. Each run must give one message and exit code 1, and leave every
+# Outputs that cannot be created because of permissions: a read-only folder, a read-only file
+# of the output's name, and an input that carries the output's name. Each run must give one message and exit code 1, and leave every
 # file of the folder as it was.
 #   read_only_outputs.sh KELPMOOR
 # Root ignores permissions: run as root, the tool is started as the user nobody when setpriv
@@ -83,6 +83,23 @@ echo "old listing" >"$folder/prog.lst"
 chmod 444 "$folder/prog.lst"
 check "read-only output file" "$folder" prog.lst prog.p4b
 [ -e "$folder/prog.lst" ] || fail "the read-only output file was removed"
+
+# An input that carries its output's name: a read-only one is not replaced, nor is a writable
+# one in a read-only folder (it would be replaced only by a finished output made beside it).
+folder=$work/same-file
+mkdir "$folder"
+chmod 777 "$folder"
+write_input "$folder" prog.p4
+mv "$folder/prog.p4" "$folder/prog.p4a"
+chmod 444 "$folder/prog.p4a"
+check "read-only input named as its output" "$folder" prog.p4a prog.p4a
+folder=$work/same-folder
+mkdir "$folder"
+write_input "$folder" prog.p4
+mv "$folder/prog.p4" "$folder/prog.p4a"
+chmod 666 "$folder/prog.p4a"
+chmod 555 "$folder"
+check "input named as its output in a read-only folder" "$folder" prog.p4a prog.p4a
 
 # The image stage's later outputs: the images named after the source are written, then the
 # fixed-name image cannot replace a read-only file.
