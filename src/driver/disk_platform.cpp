@@ -40,19 +40,26 @@ std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 std::string Reason() { return errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : ""; }
 
 // Writes through C stdio; a file that is not finished is removed, so that no half-written
-// output is left behind after a failure.
+// output is left behind after a failure. An output that replaces the run's own input is
+// written beside it under a name of its own and takes the input's place only once it is
+// complete: a failure part of the way then leaves the input as it was.
 class DiskOutputFile : public OutputFile {
  public:
-  explicit DiskOutputFile(std::string name) : name_(std::move(name)) {
-    errno = 0;
-    file_ = std::fopen(name_.c_str(), "wb");
+  DiskOutputFile(std::string name, bool replacesInput) : name_(std::move(name)) {
+    if (replacesInput) {
+      RefuseUnwritableFile();
+      OpenBesideTheFile();
+    } else {
+      errno = 0;
+      file_ = std::fopen(name_.c_str(), "wb");
+    }
     if (!file_) throw PlatformError("File " + Quoted(name_) + " cannot be created" + Reason());
   }
 
   ~DiskOutputFile() override {
     if (!file_) return;
     std::fclose(file_);
-    std::remove(name_.c_str());
+    std::remove(WrittenName().c_str());
   }
 
   void Write(std::string_view bytes) override {
@@ -67,14 +74,46 @@ class DiskOutputFile : public OutputFile {
     bool flushed = std::fflush(file_) == 0;
     bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!flushed || !closed) {
-      std::remove(name_.c_str());
-      throw PlatformError("File " + Quoted(name_) + " cannot be written" + Reason());
-    }
+    if (flushed && closed && TakeTheFilesPlace()) return;
+    std::string reason = Reason();
+    std::remove(WrittenName().c_str());
+    throw PlatformError("File " + Quoted(name_) + " cannot be written" + reason);
   }
 
  private:
+  const std::string& WrittenName() const { return beside_.empty() ? name_ : beside_; }
+
+  // A file that could not be opened for writing is not replaced either.
+  void RefuseUnwritableFile() {
+    errno = 0;
+    std::FILE* probe = std::fopen(name_.c_str(), "r+b");
+    if (!probe) throw PlatformError("File " + Quoted(name_) + " cannot be created" + Reason());
+    std::fclose(probe);
+  }
+
+  // Creates a new file next to the one it replaces, never one that exists already.
+  void OpenBesideTheFile() {
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+      beside_ = name_ + ".kelpmoor-new" + (attempt > 0 ? std::to_string(attempt) : "");
+      errno = 0;
+      file_ = std::fopen(beside_.c_str(), "wbx");
+      if (!file_ && errno != EEXIST) break;
+    }
+  }
+
+  // Puts the finished file in place of the one it replaces, keeping that file's permissions.
+  bool TakeTheFilesPlace() {
+    if (beside_.empty()) return true;
+    std::error_code error;
+    fs::perms permissions = fs::status(name_, error).permissions();
+    if (!error) fs::permissions(beside_, permissions, error);
+    fs::rename(beside_, name_, error);
+    if (error) errno = error.value();
+    return !error;
+  }
+
   std::string name_;
+  std::string beside_;
   std::FILE* file_ = nullptr;
 };
 
@@ -132,6 +171,7 @@ std::optional<std::string> DiskPlatform::FindFile(std::string_view name) {
 }
 
 std::string DiskPlatform::ReadFile(const std::string& name) {
+  input_ = name;
   errno = 0;
   std::ifstream file(name, std::ios::binary);
   std::string bytes;
@@ -147,7 +187,9 @@ std::string DiskPlatform::ReadFile(const std::string& name) {
 }
 
 std::unique_ptr<OutputFile> DiskPlatform::CreateFile(const std::string& name) {
-  return std::make_unique<DiskOutputFile>(name);
+  std::error_code error;
+  bool replacesInput = !input_.empty() && fs::equivalent(name, input_, error) && !error;
+  return std::make_unique<DiskOutputFile>(name, replacesInput);
 }
 
 void DiskPlatform::WriteConsole(std::string_view bytes) {

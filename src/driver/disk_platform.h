@@ -1,13 +1,16 @@
 // The real platform: files of the current directory, standard output and the system clock.
 #pragma once
 
+#include <string>
+
 #include "driver/platform.h"
 
 namespace kelpmoor {
 
 // Files are found in the current directory ignoring letter case, as on MS-DOS. The clock is
 // local time, or the instant in SOURCE_DATE_EPOCH (seconds, UTC) when that variable is set,
-// so that outputs can be reproduced.
+// so that outputs can be reproduced. An output that is the file read as input replaces it only
+// once the output is complete.
 class DiskPlatform : public Platform {
  public:
   DiskPlatform();
@@ -22,6 +25,8 @@ class DiskPlatform : public Platform {
 
  private:
   bool consoleIsUtf8_ = false;
+  // The file last read, which an output of the same name must not destroy half-way.
+  std::string input_;
 };
 
 }  // namespace kelpmoor

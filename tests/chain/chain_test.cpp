@@ -40,6 +40,7 @@ class Chain {
   }
 
   const std::string& File(const std::string& name) { return platform_.files[name]; }
+  MemoryPlatform& Platform() { return platform_; }
 
  private:
   MemoryPlatform platform_;
@@ -106,9 +107,8 @@ ChainOutputs CheckChain(const std::string& program, const std::string& rawPcode)
   EXPECT_EQ(bin, chain.File("Diru-V4.bin"));
   if (!kMissingOpcodes.count(program)) {
     EXPECT_EQ(bin.substr(0, 2), Bytes({0x04, 0x7D}));
-    EXPECT_EQ(bin.substr(4, 18),
-              Bytes({0x44, 0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF, 0x44, 0, 0, 0, 1, 0x7F, 0xFF,
-                     0xFF, 0xFF}));
+    EXPECT_EQ(bin.substr(4, 18), Bytes({0x44, 0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF, 0x44, 0, 0, 0, 1,
+                                        0x7F, 0xFF, 0xFF, 0xFF}));
   }
   return {{chain.File("prog.p4a"), chain.File("prog.p4b"), listing, bin, chain.File("prog.spi")}};
 }
@@ -128,6 +128,55 @@ TEST(Chain, CarriesTheOriginalCompilersOutputToItsImage) {
   const std::string folder = testing::FixturesDir() + "/pcom-orig/cases/cases";
   ChainOutputs lf = CheckChain("cases", testing::ReadFileBytes(folder + ".p4"));
   EXPECT_EQ(lf.files, CheckChain("cases", testing::ReadFileBytes(folder + ".dos.p4")).files);
+}
+
+// Lines of a megabyte: a string constant, a label and a comment of that size pass every stage
+// whole, and the string's bytes reach the image. (A string that long puts the code beyond the
+// 16-bit addresses of jumps and calls, which the assembly reports.)
+TEST(Chain, CarriesMegabyteLinesToTheImage) {
+  const size_t megabyte = 1 << 20;
+  const std::string text(megabyte, 'x');
+  const std::string label = "l" + std::string(megabyte, '9');
+  Chain chain("l   3\n lca'" + text + std::string(1000, ' ') + "'\n lda   0       6\n" +
+              " csp         wrs\n retp\n" + label + "\n retp\nq\n mst   0\n cup   0   l   3\n" +
+              " stp\n");
+  StageRun tidy = chain.Run("prog.p4");
+  EXPECT_EQ(tidy.exitCode, 0);
+  const std::string constant = "lca     " + std::to_string(megabyte + 1000) + " " +
+                               std::to_string(megabyte) + " '" + text + "'";
+  const std::string& p4a = chain.File("prog.p4a");
+  EXPECT_TRUE(Contains(p4a, "\r\nl3      " + constant + "\r\n")) << "the string in the .p4a";
+  EXPECT_TRUE(Contains(p4a, "\r\n" + label + "\r\n        retp\r\n")) << "the label in the .p4a";
+
+  // A comment of a megabyte is copied to the top of the .p4b.
+  const std::string comment = ";" + std::string(megabyte, 'c');
+  std::string& source = chain.Platform().files["prog.p4a"];
+  source.insert(source.find("start   ujp"), comment + "\r\n");
+  StageRun link = chain.Run("prog.p4a");
+  EXPECT_EQ(link.exitCode, 0);
+  const std::string& p4b = chain.File("prog.p4b");
+  EXPECT_TRUE(Contains(p4b, "\r\n" + comment + "\r\n")) << "the comment in the .p4b";
+  EXPECT_TRUE(Contains(p4b, "\r\nd3      " + constant + "\r\n")) << "the pool line";
+  EXPECT_TRUE(Contains(p4b, "\r\nl3      lca     d3 ")) << "the string's instruction";
+  EXPECT_TRUE(Contains(p4b, "\r\ndefine  " + label + " main\r\n")) << "the label's define";
+
+  StageRun assembly = chain.Run("prog.p4b");
+  EXPECT_EQ(assembly.exitCode, 1);
+  std::vector<std::string> messages = ConsoleLines(assembly.console);
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0], "start   ujp     main");
+  EXPECT_TRUE(BeginsWith(messages[1], "Size too big A 1")) << messages[1];
+  EXPECT_EQ(messages[2], "cup     0 l3");
+  EXPECT_TRUE(BeginsWith(messages[3], "Size too big W 1")) << messages[3];
+  const std::string& listing = chain.File("prog.lst");
+  EXPECT_EQ(testing::FirstAddressMismatch(listing), "");
+
+  StageRun image = chain.Run("prog.lst");
+  EXPECT_EQ(image.exitCode, 0);
+  EXPECT_EQ(image.console, "");
+  const std::string& bin = chain.File("prog.bin");
+  EXPECT_EQ(bin.size(), testing::ListingByteCount(listing));
+  EXPECT_TRUE(Contains(bin, text + '\0')) << "the string in the image";
 }
 
 }  // namespace

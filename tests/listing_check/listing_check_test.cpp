@@ -263,6 +263,22 @@ TEST(SourceIndex, MatchesTheIndexReadFromEachGroupsFirstLine) {
   EXPECT_EQ(crlf.File("prog.p4i"), expected);
 }
 
+// A source line of a megabyte is indexed whole, and shown whole above an error line.
+TEST(ListingCheck, TakesLinesOfAMegabyteWhole) {
+  const std::string text(1 << 20, 'x');
+  RunResult clean = RunInMemory(
+      "prog.lis /SOURCE", {{"prog.lis", Listing({SourceLine(1, 9, text), SourceLine(2, 9, "y")})}});
+  EXPECT_EQ(clean.exitCode, 0);
+  EXPECT_TRUE(clean.File("prog.p4i") == CrLfLines({"9", text, "y", ""})) << "the index";
+  RunResult errors = RunInMemory(
+      "prog.lis", {{"prog.lis", Listing({SourceLine(1, 9, text), "    1   ****  ^4"})}});
+  EXPECT_EQ(errors.exitCode, 1);
+  EXPECT_TRUE(errors.Console() ==
+              kHeading + CrLfLines({SourceLine(1, 9, text).substr(0, text.size() + 16),
+                                    "    1   ****  ^4", ""}))
+      << "the report";
+}
+
 // The real listings: the error-free ones pass and are indexed, the others are reported, and CR
 // LF line ends change nothing.
 TEST(PcomListings, PassOrReportTheirErrorsWithEitherLineEnd) {

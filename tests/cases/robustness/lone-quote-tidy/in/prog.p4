@@ -1,0 +1,6 @@
+l   3
+ ldcc '
+ lca'
+ lca''
+ ldci '
+ stp

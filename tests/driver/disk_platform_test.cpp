@@ -1,0 +1,103 @@
+// Tests of the outputs of the real platform: finished, unfinished, and replacing the input.
+#include "driver/disk_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "driver/text.h"
+#include "support/test_support.h"
+
+namespace kelpmoor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class DiskPlatformTest : public ::testing::Test {
+ protected:
+  DiskPlatformTest() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / ("kelpmoor-" + std::string(test->name()) + "-" +
+                                           std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  ~DiskPlatformTest() override {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+  }
+
+  std::string Get(const std::string& name) const { return testing::ReadFileBytes(PathOf(name)); }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  fs::path folder_;
+  DiskPlatform platform;
+};
+
+TEST_F(DiskPlatformTest, AnUnfinishedOutputIsRemoved) {
+  Put("prog.p4", "raw");
+  platform.ReadFile(PathOf("prog.p4"));
+  std::unique_ptr<OutputFile> out = platform.CreateFile(PathOf("prog.p4a"));
+  out->Write("half");
+  out.reset();  // as when a failure ends the run before Close
+  EXPECT_EQ(Names(), (std::set<std::string>{"prog.p4"}));
+}
+
+TEST_F(DiskPlatformTest, AnUnfinishedOutputLeavesTheInputItWouldReplace) {
+  Put("prog.p4a", "raw p-code");
+  Put("prog.p4a.kelpmoor-new", "someone else's");
+  EXPECT_EQ(platform.ReadFile(PathOf("prog.p4a")), "raw p-code");
+  std::unique_ptr<OutputFile> out = platform.CreateFile(PathOf("prog.p4a"));
+  out->Write("half");
+  out.reset();
+  EXPECT_EQ(Get("prog.p4a"), "raw p-code");
+  EXPECT_EQ(Get("prog.p4a.kelpmoor-new"), "someone else's");
+  EXPECT_EQ(Names(), (std::set<std::string>{"prog.p4a", "prog.p4a.kelpmoor-new"}));
+}
+
+TEST_F(DiskPlatformTest, AFinishedOutputReplacesTheInputAndKeepsItsPermissions) {
+  Put("prog.p4a", "raw p-code");
+  fs::permissions(PathOf("prog.p4a"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  platform.ReadFile(PathOf("prog.p4a"));
+  std::unique_ptr<OutputFile> out = platform.CreateFile(PathOf("prog.p4a"));
+  out->Write("tidied");
+  out->Close();
+  EXPECT_EQ(Get("prog.p4a"), "tidied");
+  EXPECT_EQ(fs::status(PathOf("prog.p4a")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Names(), (std::set<std::string>{"prog.p4a"}));
+}
+
+TEST_F(DiskPlatformTest, AFolderInTheWayIsAnOutputThatCannotBeCreated) {
+  fs::create_directory(PathOf("prog.p4a"));
+  try {
+    platform.CreateFile(PathOf("prog.p4a"));
+    ADD_FAILURE() << "the output was created";
+  } catch (const PlatformError& error) {
+    // The system's reason follows in parentheses ("Is a directory" on Linux).
+    EXPECT_TRUE(BeginsWith(error.what(), "File '" + PathOf("prog.p4a") + "' cannot be created ("))
+        << error.what();
+  }
+  EXPECT_TRUE(fs::is_directory(PathOf("prog.p4a")));
+}
+
+}  // namespace
+}  // namespace kelpmoor

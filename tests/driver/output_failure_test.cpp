@@ -1,0 +1,134 @@
+// Tests of runs whose output cannot be created, and of inputs that carry their output's name.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "driver/memory_platform.h"
+#include "driver/startup.h"
+#include "driver/text.h"
+
+namespace kelpmoor {
+namespace {
+
+const std::string kRawPcode = "l   3\n lca'Hi  '\n retp\nq\n mst   0\n cup   0   l   3\n stp\nq\n";
+const std::string kP4aHeader =
+    "\n;       File    prog.p4a created from prog.p4 ( 2024-31-12 17:05:09 )\n";
+const std::string kP4bHeader =
+    "\n;       File    prog.p4b created from prog.p4a ( 2024-31-12 17:05:09 )\n";
+const std::string kListing =
+    "\n;       File    prog.lst created from prog.p4b ( 2024-31-12 17:05:09 )\n"
+    "0000    byte    04                              link    byte    d1\n";
+const std::string kCompilerListing =
+    "     1        9 program demo(output);\n     2        9 begin\n";
+
+struct OutputRun {
+  int exitCode = 0;
+  MemoryPlatform platform;
+};
+
+// A run in memory on the given files, with some names that cannot be created.
+OutputRun RunWith(std::string_view commandTail, const std::map<std::string, std::string>& files,
+                  const std::vector<std::string>& uncreatable = {}) {
+  OutputRun run;
+  run.platform.files = files;
+  run.platform.uncreatable.insert(uncreatable.begin(), uncreatable.end());
+  run.exitCode = RunKelpmoor(commandTail, run.platform);
+  return run;
+}
+
+TEST(OutputFailure, AnOutputThatCannotBeCreatedIsOneMessageAndLeavesEveryFileAlone) {
+  struct Case {
+    const char* commandTail;
+    const char* input;
+    std::string content;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"prog.p4", "prog.p4", kRawPcode, "prog.p4a"},
+      {"prog.p4a", "prog.p4a", kP4aHeader + "main    retp\n", "prog.p4b"},
+      {"prog.p4b", "prog.p4b", kP4bHeader + "        retp\n", "prog.lst"},
+      {"prog.lst", "prog.lst", kListing, "prog.bin"},
+      {"prog.lis /SOURCE", "prog.lis", kCompilerListing, "prog.p4i"},
+  };
+  for (const Case& c : cases) {
+    const std::map<std::string, std::string> files = {
+        {c.input, c.content}, {c.output, "old output"}, {"other.txt", "other"}};
+    OutputRun run = RunWith(c.commandTail, files, {c.output});
+    EXPECT_EQ(run.exitCode, 1) << c.commandTail;
+    EXPECT_EQ(run.platform.console, "File '" + std::string(c.output) + "' cannot be created\r\n")
+        << c.commandTail;
+    EXPECT_TRUE(run.platform.created.empty()) << c.commandTail;
+    EXPECT_EQ(run.platform.files, files) << c.commandTail;
+  }
+}
+
+TEST(OutputFailure, TheImageStageStopsAtTheFirstOutputItCannotCreate) {
+  const std::map<std::string, std::string> files = {{"prog.lst", kListing},
+                                                    {"template.txt", "old template"}};
+  const OutputRun whole = RunWith("prog.lst /TEMPLATE", files);
+  ASSERT_EQ(whole.exitCode, 0);
+  const std::vector<std::string> outputs = whole.platform.created;
+  ASSERT_EQ(outputs, (std::vector<std::string>{"prog.bin", "prog.spi", "Diru-V4.bin", "Diru-V4.spi",
+                                               "template.txt"}));
+  for (size_t blocked = 0; blocked < outputs.size(); ++blocked) {
+    SCOPED_TRACE(outputs[blocked]);
+    OutputRun run = RunWith("prog.lst /TEMPLATE", files, {outputs[blocked]});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.platform.console, "File '" + outputs[blocked] + "' cannot be created\r\n");
+    // The outputs before it are written in full; it and the outputs after it are not touched.
+    EXPECT_EQ(run.platform.created,
+              std::vector<std::string>(outputs.begin(), outputs.begin() + blocked));
+    for (size_t i = 0; i < blocked; ++i) {
+      EXPECT_EQ(run.platform.files.at(outputs[i]), whole.platform.files.at(outputs[i]));
+    }
+    for (size_t i = blocked; i < outputs.size(); ++i) {
+      auto before = files.find(outputs[i]);
+      auto after = run.platform.files.find(outputs[i]);
+      if (before == files.end()) {
+        EXPECT_EQ(after, run.platform.files.end()) << outputs[i];
+      } else {
+        EXPECT_EQ(after->second, before->second) << outputs[i];
+      }
+    }
+    EXPECT_EQ(run.platform.files.at("prog.lst"), kListing);
+  }
+}
+
+// Each stage has read its input whole before it creates its output, so an input that carries
+// the output's name gives the same output as one named as usual, and is then replaced by it.
+TEST(OutputFailure, AnInputNamedAsItsOutputIsReadWholeFirst) {
+  struct Case {
+    const char* usualName;
+    const char* outputName;
+    std::string content;
+    const char* options;
+  };
+  const Case cases[] = {
+      {"prog.p4", "prog.p4a", kRawPcode, ""},
+      {"prog.p4a", "prog.p4b", kP4aHeader + ";       note\nmain    lca     2 2 'ab'\n", ""},
+      {"prog.p4b", "prog.lst", kP4bHeader + "d1      chki    1 10\nl5      ldci    d1\n", ""},
+      {"prog.lst", "prog.bin", kListing, ""},
+      {"prog.lis", "prog.p4i", kCompilerListing, " /SOURCE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outputName);
+    OutputRun usual = RunWith(std::string(c.usualName) + c.options, {{c.usualName, c.content}});
+    OutputRun same = RunWith(std::string(c.outputName) + c.options, {{c.outputName, c.content}});
+    ASSERT_EQ(usual.exitCode, 0);
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.platform.console, "");
+    std::string expected = usual.platform.files.at(c.outputName);
+    // Headers name the input: "created from prog.p4" becomes "created from prog.p4a".
+    const std::string from = std::string("created from ") + c.usualName + " ";
+    size_t at = expected.find(from);
+    if (at != std::string::npos) {
+      expected.replace(at, from.size(), std::string("created from ") + c.outputName + " ");
+    }
+    EXPECT_EQ(same.platform.files.at(c.outputName), expected);
+  }
+}
+
+}  // namespace
+}  // namespace kelpmoor
