@@ -111,6 +111,7 @@ TEST_F(EncoderTest, ReportsValuesOutOfRangeAndGoesOn) {
   };
   const Case cases[] = {
       {"  lda 300 5", "45 2C 05 ", "lda 300 5\r\nSize too big B 12C / 300\r\n"},
+      {"lda -1 5", "45 FF 05 ", "lda -1 5\r\nSize too big B FFFF /-1\r\n"},
       {"ixa -5", "40 FF FF FF FB ", "ixa -5\r\nSize too big w FFFB /-5\r\n"},
       {"ixa 70000", "40 00 01 11 70 ", "ixa 70000\r\nSize too big w 11170 / 70000\r\n"},
       {"mst 300", "65 01 2C ", "mst 300\r\nSize too big b 12C / 300\r\n"},
