@@ -31,8 +31,6 @@ class LineReader {
   // The offset at which the next line begins.
   size_t Position() const { return position_; }
 
-  bool AtEnd() const { return position_ >= text_.size(); }
-
  private:
   std::string_view text_;
   size_t position_;

@@ -30,8 +30,6 @@ class TextOutput {
   // Reaches the field that starts at `column`: blanks up to column - 1; when the line already
   // reaches that column, the line is ended first and the blanks start a new line.
   void PadTo(int column);
-  // The number of characters on the current line.
-  size_t LineLength() const { return lineLength_; }
   // Writes the rest of the buffer and closes the file; throws PlatformError on failure.
   void Close();
 
