@@ -7,9 +7,16 @@
 // their double, and a set as the marker kSetCell, its elements lying in the set plane beside
 // the store at the same address. String constants stay in the program and have addresses of
 // their own above the store.
+//
+// The loop keeps the registers in locals. Operand addresses are at most 65535 cells from a
+// frame, so a guard of that many cells behind the store lets frame-relative accesses go
+// unchecked once the frame itself is known to lie in the store; every address taken from a
+// cell is checked. Rare and heavy steps are functions of their own, which see the registers
+// through the members they are saved to (SaveRegisters / LoadRegisters).
 #include "run/machine.h"
 
 #include <bit>
+#include <string_view>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -37,6 +44,10 @@ constexpr uint32_t kPrdFile = 7;
 constexpr uint32_t kPrrFile = 8;
 // The P4 interpreter starts with the extreme stack pointer just past the file variables.
 constexpr int64_t kInitialExtremePointer = 5;
+// Cells behind the store that frame-relative accesses may reach (operands are 16 bits), and
+// cells before it that a stack emptied too far may touch before the check sees it.
+constexpr size_t kGuardAfter = 65536 + 8;
+constexpr size_t kGuardBefore = 8;
 constexpr int kPlaneShift = 12;
 
 struct Trap {
@@ -51,9 +62,34 @@ Cell FromInt64(int64_t v) { return static_cast<uint32_t>(v); }
 Cell FromBool(bool b) { return b ? 1 : 0; }
 double Real(Cell c) { return std::bit_cast<double>(c); }
 Cell FromReal(double d) { return std::bit_cast<Cell>(d); }
-uint32_t Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
+Cell Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
 
 std::string Hex(uint64_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
+
+bool IsSubset(const SetBits& a, const SetBits& b) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if ((a[i] & ~b[i]) != 0) return false;
+  }
+  return true;
+}
+
+// The reports of the loop's own checks, kept out of the loop.
+[[noreturn]] [[gnu::noinline]] void StackMeetsHeap() { Fail("the stack meets the heap"); }
+[[noreturn]] [[gnu::noinline]] void StackTooShort() {
+  Fail("the stack holds fewer values than the instruction takes");
+}
+[[noreturn]] [[gnu::noinline]] void OutOfRange(std::string_view what, int32_t value, int32_t low,
+                                               int32_t high) {
+  Fail("the " + std::string(what) + " " + Decimal(value) + " is outside its range " +
+       Decimal(low) + ".." + Decimal(high));
+}
+[[noreturn]] [[gnu::noinline]] void NotABoolean(Cell value) {
+  Fail("the boolean value " + Decimal(Int(value)) + " is neither 0 nor 1");
+}
+[[noreturn]] [[gnu::noinline]] void NoCase() { Fail("no case of the case statement has the value"); }
+[[noreturn]] [[gnu::noinline]] void StepLimitReached(uint64_t limit) {
+  Fail("the limit of " + Decimal(static_cast<int64_t>(limit)) + " steps is reached");
+}
 
 class Machine {
  public:
@@ -62,25 +98,42 @@ class Machine {
         options_(options),
         files_(files),
         cells_(options.storeCells),
-        store_(options.storeCells, 0),
-        planes_((options.storeCells >> kPlaneShift) + 1),
+        memory_(kGuardBefore + options.storeCells + kGuardAfter, 0),
+        store_(memory_.data() + kGuardBefore),
+        planes_(((options.storeCells + kGuardAfter) >> kPlaneShift) + 1),
         np_(options.storeCells) {}
 
-  RunOutcome Run();
+  RunOutcome Run() {
+    RunOutcome outcome;
+    try {
+      // The fastest loop counts no steps and traces none.
+      const bool counted = options_.maxSteps != 0;
+      if (options_.trace) {
+        counted ? Loop<true, true>(outcome) : Loop<true, false>(outcome);
+      } else {
+        counted ? Loop<false, true>(outcome) : Loop<false, false>(outcome);
+      }
+    } catch (const Trap& trap) {
+      const Instruction& instruction =
+          *program_.instructions[static_cast<size_t>(current_ - program_.steps.data())];
+      outcome.error = RunError{trap.message, instruction.address, instruction.form->listingName};
+    }
+    return outcome;
+  }
 
  private:
+  template <bool kTrace, bool kCounted>
+  void Loop(RunOutcome& outcome);
+
   // --- cells and addresses ---
-  Cell& At(int64_t address) {
-    if (static_cast<uint64_t>(address) >= cells_) Fail(BadAddress(address));
-    return store_[static_cast<size_t>(address)];
-  }
   std::string BadAddress(int64_t address) const {
     if (address >= kNil && address < int64_t{kNil} + kNilFields) return "nil pointer used";
     return "address " + Decimal(address) + " is outside the store";
   }
-  // The address a cell holds; a set or a real is no address.
-  uint32_t AddressOf(Cell cell) const {
-    if (cell > 0xFFFFFFFFu) Fail("a set or a real is used as an address");
+  // The address a cell holds, which must lie in the store.
+  uint32_t StoreAddress(Cell cell) const {
+    if (cell >= cells_) Fail(cell > 0xFFFFFFFFu ? std::string("a set or a real is used as an address")
+                                                : BadAddress(static_cast<int64_t>(cell)));
     return static_cast<uint32_t>(cell);
   }
   SetBits& Plane(int64_t address) {
@@ -88,23 +141,18 @@ class Machine {
     if (!chunk) chunk = std::make_unique<SetBits[]>(size_t{1} << kPlaneShift);
     return chunk[static_cast<size_t>(address) & ((size_t{1} << kPlaneShift) - 1)];
   }
-  // Copies a cell, with its set when it holds one.
-  void Copy(int64_t to, int64_t from) {
-    Cell value = At(from);
-    At(to) = value;
-    if (value == kSetCell) Plane(to) = Plane(from);
-  }
   const SetBits& SetAt(int64_t address) {
-    if (At(address) != kSetCell) Fail("a set operation on a value that is not a set");
+    if (store_[address] != kSetCell) Fail("a set operation on a value that is not a set");
     return Plane(address);
   }
   void StoreSet(int64_t address, const SetBits& bits) {
-    At(address) = kSetCell;
+    store_[address] = kSetCell;
     Plane(address) = bits;
   }
+  // A set moves with its cell.
+  void CopyPlane(int64_t to, int64_t from) { Plane(to) = Plane(from); }
   // A load from the buffer cell of an input file sees the byte the file is at.
   void RefreshBuffer(int64_t address) {
-    if ((address | 2) != kPrdFile) return;
     if (address == kInputFile && inputStale_ && files_.input) {
       store_[kInputFile] = static_cast<Cell>(files_.input->Buffer());
       inputStale_ = false;
@@ -113,46 +161,34 @@ class Machine {
       prdStale_ = false;
     }
   }
-
-  // --- the stack ---
-  void Need(int64_t cells) {
-    if (sp_ + 1 < cells) Fail("the stack holds fewer values than the instruction takes");
-  }
-  void Push(Cell value) {
-    if (sp_ + 1 >= np_) Fail("the stack meets the heap");
-    store_[static_cast<size_t>(++sp_)] = value;
-  }
-  Cell Pop() {
-    Need(1);
-    return store_[static_cast<size_t>(sp_--)];
-  }
-  Cell& Top() {
-    Need(1);
-    return store_[static_cast<size_t>(sp_)];
-  }
-  int32_t PopInt() { return Int(Pop()); }
-  int64_t Base(int32_t levels) {
-    int64_t frame = mp_;
-    for (int32_t i = 0; i < levels; ++i) frame = AddressOf(At(frame + 1));
+  // The frame `levels` static links out from the current one.
+  int64_t Base(int64_t frame, int32_t levels) const {
+    for (int32_t i = 0; i < levels; ++i) {
+      Cell link = store_[frame + 1];
+      if (link >= cells_) Fail("the static link has been overwritten");
+      frame = static_cast<int64_t>(link);
+    }
     return frame;
   }
 
-  // --- steps ---
-  void Execute(const Step& step);
-  void Binary(StepCode code);
+  // --- the steps that are functions of their own; they work on the saved registers ---
+  void Need(int64_t cells) const {
+    if (sp_ + 1 < cells) StackTooShort();
+  }
   void Compare(StepCode code);
+  void CompareSets(StepCode code);
   void CompareReals(StepCode code);
   void CompareBlocks(StepCode code, int32_t cells);
   void SetOperation(StepCode code);
-  void Check(const Step& step);
-  void Call(const Step& step);
+  void IntegerDivision(StepCode code);
+  void RealArithmetic(const Step& step);
+  void CheckPointer(int32_t lowest);
+  void Ind(int32_t offset);
   void Return(bool function);
   void CaseJump(const Step& step);
   void Move(int32_t cells);
   void StandardProcedure(StepCode code);
   void HeapProcedure(StepCode code);
-
-  // A cell of a block that may lie in the store or be a string constant.
   Cell BlockCell(uint32_t address, int32_t index);
 
   // --- files ---
@@ -164,378 +200,558 @@ class Machine {
   }
   void WriteSet(OutputText& out, int64_t address, int32_t width);
 
-  void TraceStep(size_t index);
+  void TraceStep(size_t index, int64_t sp);
 
   const Program& program_;
   const MachineOptions& options_;
   MachineFiles& files_;
   const uint64_t cells_;
-  std::vector<Cell> store_;
+  std::vector<Cell> memory_;
+  Cell* const store_;
   std::vector<std::unique_ptr<SetBits[]>> planes_;
-  size_t pc_ = 0;
+  // The step being executed, and the step a return or case jump goes on with.
+  const Step* current_ = nullptr;
+  size_t next_ = 0;
+  // The registers, while a step of its own runs; the loop holds them in locals otherwise.
   int64_t sp_ = -1;
   int64_t mp_ = 0;
   int64_t np_;
   int64_t ep_ = kInitialExtremePointer;
   bool inputStale_ = true;
   bool prdStale_ = true;
-  bool stopped_ = false;
 };
 
-RunOutcome Machine::Run() {
-  const std::vector<Step>& steps = program_.steps;
-  pc_ = program_.entry;
-  RunOutcome outcome;
-  size_t current = pc_;
-  try {
-    while (!stopped_) {
-      current = pc_;
-      if (options_.maxSteps != 0 && outcome.steps == options_.maxSteps) {
-        Fail("the limit of " + Decimal(static_cast<int64_t>(options_.maxSteps)) +
-             " steps is reached");
-      }
-      ++outcome.steps;
-      if (options_.trace) TraceStep(current);
-      Execute(steps[pc_++]);
-    }
-  } catch (const Trap& trap) {
-    const Instruction& instruction = *program_.instructions[current];
-    outcome.error = RunError{trap.message, instruction.address, instruction.form->listingName};
-  }
-  return outcome;
-}
+// Dispatch: threaded through a table of labels where the compiler has them (GCC, Clang),
+// a switch elsewhere. Each step ends by fetching the next one itself (VM_NEXT).
+#if defined(__GNUC__)
+#define KELPMOOR_THREADED_DISPATCH 1
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#else
+#define KELPMOOR_THREADED_DISPATCH 0
+#endif
 
-void Machine::Execute(const Step& step) {
-  switch (step.code) {
-    case StepCode::Lod: {
-      int64_t address = Base(step.a) + step.b;
-      RefreshBuffer(address);
-      Push(0);
-      Copy(sp_, address);
-      return;
-    }
-    case StepCode::Lda:
-      Push(FromInt64(Base(step.a) + step.b));
-      return;
-    case StepCode::Ldo:
-      RefreshBuffer(step.a);
-      Push(0);
-      Copy(sp_, step.a);
-      return;
-    case StepCode::Lao:
-      Push(FromInt(step.a));
-      return;
-    case StepCode::Str:
-      Need(1);
-      Copy(Base(step.a) + step.b, sp_);
-      --sp_;
-      return;
-    case StepCode::Sro:
-      Need(1);
-      Copy(step.a, sp_);
-      --sp_;
-      return;
-    case StepCode::Sto:
-      Need(2);
-      Copy(AddressOf(store_[static_cast<size_t>(sp_ - 1)]), sp_);
-      sp_ -= 2;
-      return;
-    case StepCode::Ind: {
-      uint32_t address = Wrap(static_cast<uint64_t>(AddressOf(Top())) +
-                              static_cast<uint32_t>(step.a));
-      if (address >= kStringBase) {
-        Top() = BlockCell(address, 0);
+template <bool kTrace, bool kCounted>
+void Machine::Loop(RunOutcome& outcome) {
+  const Step* const steps = program_.steps.data();
+  Cell* const s = store_;
+  const Step* step = steps + program_.entry;
+  const Step* x = step;
+  int64_t sp = sp_;
+  int64_t mp = mp_;
+  int64_t np = np_;
+  int64_t ep = ep_;
+  // The steps still allowed.
+  uint64_t budget = options_.maxSteps;
+
+// The registers go to the members before a step of its own runs, and come back after it.
+#define SAVE_REGISTERS() (sp_ = sp, mp_ = mp, np_ = np, ep_ = ep)
+#define LOAD_REGISTERS() (sp = sp_, mp = mp_, np = np_, ep = ep_)
+#define CALL_OUT(call) \
+  do {                 \
+    SAVE_REGISTERS();  \
+    call;              \
+    LOAD_REGISTERS();  \
+  } while (false)
+#define PUSH(value)                     \
+  do {                                  \
+    if (sp + 1 >= np) StackMeetsHeap(); \
+    s[++sp] = (value);                  \
+  } while (false)
+#define NEED(n)                        \
+  do {                                 \
+    if (sp + 1 < (n)) StackTooShort(); \
+  } while (false)
+#define FETCH()                                                     \
+  do {                                                              \
+    x = step++;                                                     \
+    if constexpr (kCounted) {                                       \
+      if (budget-- == 0) StepLimitReached(options_.maxSteps);       \
+    }                                                               \
+    if constexpr (kTrace) TraceStep(static_cast<size_t>(x - steps), sp); \
+  } while (false)
+#if KELPMOOR_THREADED_DISPATCH
+  static void* const kHandlers[] = {
+#define KELPMOOR_STEP_LABEL(name) &&step_##name,
+      KELPMOOR_STEP_CODES(KELPMOOR_STEP_LABEL)
+#undef KELPMOOR_STEP_LABEL
+  };
+#define VM_NEXT()                                        \
+  do {                                                   \
+    FETCH();                                             \
+    goto* kHandlers[static_cast<size_t>(x->code)];       \
+  } while (false)
+#define VM_CASE(name) step_##name:
+#else
+#define VM_NEXT()    \
+  do {               \
+    FETCH();         \
+    goto dispatch;   \
+  } while (false)
+#define VM_CASE(name) case StepCode::name:
+#endif
+// A comparison of two cells that are not sets.
+#define COMPARE(name, integers)                                    \
+  VM_CASE(name) {                                                  \
+    NEED(2);                                                       \
+    const Cell left = s[sp - 1];                                   \
+    const Cell right = s[sp];                                      \
+    if (left == kSetCell) {                                        \
+      CALL_OUT(CompareSets(x->code));                              \
+      VM_NEXT();                                                   \
+    }                                                              \
+    const int32_t a = Int(left);                                   \
+    const int32_t b = Int(right);                                  \
+    static_cast<void>(a);                                          \
+    static_cast<void>(b);                                          \
+    s[--sp] = FromBool(integers);                                  \
+    VM_NEXT();                                                     \
+  }
+#define OUT_OF_LINE(name, call) \
+  VM_CASE(name) {               \
+    CALL_OUT(call);             \
+    VM_NEXT();                  \
+  }
+
+  try {
+    VM_NEXT();
+#if !KELPMOOR_THREADED_DISPATCH
+  dispatch:
+    switch (x->code) {
+#endif
+      VM_CASE(LodLocal) {
+        const int64_t from = mp + x->b;
+        const Cell value = s[from];
+        PUSH(value);
+        if (value == kSetCell) CopyPlane(sp, from);
+        VM_NEXT();
+      }
+      VM_CASE(Lod) {
+        const int64_t from = Base(mp, x->a) + x->b;
+        RefreshBuffer(from);
+        const Cell value = s[from];
+        PUSH(value);
+        if (value == kSetCell) CopyPlane(sp, from);
+        VM_NEXT();
+      }
+      VM_CASE(LdoFile) {
+        RefreshBuffer(x->a);
+        PUSH(s[x->a]);
+        VM_NEXT();
+      }
+      VM_CASE(Ldo) {
+        const Cell value = s[x->a];
+        PUSH(value);
+        if (value == kSetCell) CopyPlane(sp, x->a);
+        VM_NEXT();
+      }
+      VM_CASE(LdaLocal) {
+        PUSH(FromInt64(mp + x->b));
+        VM_NEXT();
+      }
+      VM_CASE(Lda) {
+        PUSH(FromInt64(Base(mp, x->a) + x->b));
+        VM_NEXT();
+      }
+      VM_CASE(Lao)
+      VM_CASE(Ldc) {
+        PUSH(FromInt(x->a));
+        VM_NEXT();
+      }
+      VM_CASE(StrLocal) {
+        NEED(1);
+        const Cell value = s[sp];
+        s[mp + x->b] = value;
+        if (value == kSetCell) CopyPlane(mp + x->b, sp);
+        --sp;
+        VM_NEXT();
+      }
+      VM_CASE(Str) {
+        NEED(1);
+        const int64_t to = Base(mp, x->a) + x->b;
+        const Cell value = s[sp];
+        s[to] = value;
+        if (value == kSetCell) CopyPlane(to, sp);
+        --sp;
+        VM_NEXT();
+      }
+      VM_CASE(Sro) {
+        NEED(1);
+        const Cell value = s[sp];
+        s[x->a] = value;
+        if (value == kSetCell) CopyPlane(x->a, sp);
+        --sp;
+        VM_NEXT();
+      }
+      VM_CASE(Sto) {
+        NEED(2);
+        const int64_t to = StoreAddress(s[sp - 1]);
+        const Cell value = s[sp];
+        s[to] = value;
+        if (value == kSetCell) CopyPlane(to, sp);
+        sp -= 2;
+        VM_NEXT();
+      }
+      VM_CASE(Ind) {
+        NEED(1);
+        const Cell pointer = s[sp];
+        if (pointer < cells_) {
+          const int64_t from = static_cast<int64_t>(pointer) + x->a;
+          if ((from | 2) == kPrdFile) RefreshBuffer(from);
+          const Cell value = s[from];
+          s[sp] = value;
+          if (value == kSetCell) CopyPlane(sp, from);
+        } else {
+          CALL_OUT(Ind(x->a));
+        }
+        VM_NEXT();
+      }
+      OUT_OF_LINE(Mov, Move(x->a))
+      VM_CASE(Ldcn) {
+        PUSH(kNil);
+        VM_NEXT();
+      }
+      VM_CASE(LdcSet) {
+        PUSH(0);
+        StoreSet(sp, program_.sets[static_cast<size_t>(x->a)]);
+        VM_NEXT();
+      }
+      VM_CASE(Lca) {
+        PUSH(kStringBase + (static_cast<uint32_t>(x->a) << kStringShift));
+        VM_NEXT();
+      }
+      VM_CASE(Mst) {
+        if (sp + 5 >= np) StackMeetsHeap();
+        s[sp + 2] = FromInt64(x->a == 0 ? mp : Base(mp, x->a));
+        s[sp + 3] = FromInt64(mp);
+        s[sp + 4] = FromInt64(ep);
+        sp += 5;
+        VM_NEXT();
+      }
+      VM_CASE(Cup) {
+        const int64_t frame = sp - (static_cast<int64_t>(x->a) + 4);
+        if (frame < 0) StackTooShort();
+        mp = frame;
+        s[mp + 4] = static_cast<Cell>(step - steps);
+        step = steps + x->b;
+        VM_NEXT();
+      }
+      VM_CASE(Ent1) {
+        sp = mp + x->a;
+        if (sp >= np) StackMeetsHeap();
+        VM_NEXT();
+      }
+      VM_CASE(Ent2) {
+        ep = sp + x->a;
+        if (ep > np) StackMeetsHeap();
+        VM_NEXT();
+      }
+      VM_CASE(RetFunction)
+      VM_CASE(RetProcedure) {
+        CALL_OUT(Return(x->code == StepCode::RetFunction));
+        step = steps + next_;
+        VM_NEXT();
+      }
+      VM_CASE(Ujp) {
+        step = steps + x->b;
+        VM_NEXT();
+      }
+      VM_CASE(Fjp) {
+        NEED(1);
+        if ((s[sp--] & 1) == 0) step = steps + x->b;
+        VM_NEXT();
+      }
+      VM_CASE(Xjp) {
+        CALL_OUT(CaseJump(*x));
+        step = steps + next_;
+        VM_NEXT();
+      }
+      VM_CASE(Ujc) { NoCase(); }
+      VM_CASE(Stp) {
+        outcome.steps = options_.maxSteps - budget;
+        SAVE_REGISTERS();
         return;
       }
-      RefreshBuffer(address);
-      Copy(sp_, address);
-      return;
+      VM_CASE(Chki) {
+        NEED(1);
+        const int32_t v = Int(s[sp]);
+        if (v < x->a || v > x->b) OutOfRange("value", v, x->a, x->b);
+        VM_NEXT();
+      }
+      VM_CASE(Chkc) {
+        // A character is its low byte, as the P4 interpreter reads a character cell; the
+        // cell keeps only that byte from here on.
+        NEED(1);
+        const int32_t c = static_cast<int32_t>(s[sp] & 0xFF);
+        if (c < x->a || c > x->b) OutOfRange("character", c, x->a, x->b);
+        s[sp] = static_cast<Cell>(c);
+        VM_NEXT();
+      }
+      VM_CASE(Chkb) {
+        NEED(1);
+        if (s[sp] > 1) NotABoolean(s[sp]);
+        VM_NEXT();
+      }
+      OUT_OF_LINE(Chka, CheckPointer(x->a))
+      VM_CASE(Inc) {
+        NEED(1);
+        s[sp] = Wrap(s[sp] + static_cast<uint64_t>(static_cast<int64_t>(x->a)));
+        VM_NEXT();
+      }
+      VM_CASE(Dec) {
+        NEED(1);
+        s[sp] = Wrap(s[sp] - static_cast<uint64_t>(static_cast<int64_t>(x->a)));
+        VM_NEXT();
+      }
+      VM_CASE(Ixa) {
+        NEED(2);
+        const int64_t index = Int(s[sp--]);
+        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(Adi) {
+        NEED(2);
+        --sp;
+        s[sp] = Wrap(s[sp] + s[sp + 1]);
+        VM_NEXT();
+      }
+      VM_CASE(Sbi) {
+        NEED(2);
+        --sp;
+        s[sp] = Wrap(s[sp] - s[sp + 1]);
+        VM_NEXT();
+      }
+      VM_CASE(Mpi) {
+        NEED(2);
+        --sp;
+        s[sp] = Wrap(s[sp] * s[sp + 1]);
+        VM_NEXT();
+      }
+      OUT_OF_LINE(Dvi, IntegerDivision(x->code))
+      OUT_OF_LINE(Mod, IntegerDivision(x->code))
+      VM_CASE(Ngi) {
+        NEED(1);
+        s[sp] = Wrap(0 - s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(Abi) {
+        NEED(1);
+        if (Int(s[sp]) < 0) s[sp] = Wrap(0 - s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(Sqi) {
+        NEED(1);
+        const int64_t v = Int(s[sp]);
+        s[sp] = Wrap(static_cast<uint64_t>(v * v));
+        VM_NEXT();
+      }
+      VM_CASE(Odd) {
+        NEED(1);
+        s[sp] = s[sp] & 1;
+        VM_NEXT();
+      }
+      VM_CASE(And) {
+        NEED(2);
+        --sp;
+        s[sp] = (s[sp] & s[sp + 1]) & 1;
+        VM_NEXT();
+      }
+      VM_CASE(Ior) {
+        NEED(2);
+        --sp;
+        s[sp] = (s[sp] | s[sp + 1]) & 1;
+        VM_NEXT();
+      }
+      VM_CASE(Not) {
+        NEED(1);
+        s[sp] = (s[sp] & 1) ^ 1;
+        VM_NEXT();
+      }
+      VM_CASE(Ord) {
+        NEED(1);
+        VM_NEXT();
+      }
+      VM_CASE(Chr) {
+        NEED(1);
+        s[sp] &= 0xFF;
+        VM_NEXT();
+      }
+      COMPARE(Equ, left == right)
+      COMPARE(Neq, left != right)
+      COMPARE(Les, a < b)
+      COMPARE(Leq, a <= b)
+      COMPARE(Grt, a > b)
+      COMPARE(Geq, a >= b)
+      OUT_OF_LINE(Equm, CompareBlocks(x->code, x->a))
+      OUT_OF_LINE(Neqm, CompareBlocks(x->code, x->a))
+      OUT_OF_LINE(Lesm, CompareBlocks(x->code, x->a))
+      OUT_OF_LINE(Leqm, CompareBlocks(x->code, x->a))
+      OUT_OF_LINE(Grtm, CompareBlocks(x->code, x->a))
+      OUT_OF_LINE(Geqm, CompareBlocks(x->code, x->a))
+      OUT_OF_LINE(Equr, CompareReals(x->code))
+      OUT_OF_LINE(Neqr, CompareReals(x->code))
+      OUT_OF_LINE(Lesr, CompareReals(x->code))
+      OUT_OF_LINE(Leqr, CompareReals(x->code))
+      OUT_OF_LINE(Grtr, CompareReals(x->code))
+      OUT_OF_LINE(Geqr, CompareReals(x->code))
+      OUT_OF_LINE(Adr, RealArithmetic(*x))
+      OUT_OF_LINE(Sbr, RealArithmetic(*x))
+      OUT_OF_LINE(Mpr, RealArithmetic(*x))
+      OUT_OF_LINE(Dvr, RealArithmetic(*x))
+      OUT_OF_LINE(Ngr, RealArithmetic(*x))
+      OUT_OF_LINE(Abr, RealArithmetic(*x))
+      OUT_OF_LINE(Sqr, RealArithmetic(*x))
+      OUT_OF_LINE(Flt, RealArithmetic(*x))
+      OUT_OF_LINE(Flo, RealArithmetic(*x))
+      OUT_OF_LINE(Trc, RealArithmetic(*x))
+      OUT_OF_LINE(Sgs, SetOperation(x->code))
+      OUT_OF_LINE(Uni, SetOperation(x->code))
+      OUT_OF_LINE(Int, SetOperation(x->code))
+      OUT_OF_LINE(Dif, SetOperation(x->code))
+      OUT_OF_LINE(Inn, SetOperation(x->code))
+      OUT_OF_LINE(Eln, StandardProcedure(x->code))
+      OUT_OF_LINE(Eof, StandardProcedure(x->code))
+      OUT_OF_LINE(Get, StandardProcedure(x->code))
+      OUT_OF_LINE(Put, StandardProcedure(x->code))
+      OUT_OF_LINE(New, StandardProcedure(x->code))
+      OUT_OF_LINE(Sav, StandardProcedure(x->code))
+      OUT_OF_LINE(Rst, StandardProcedure(x->code))
+      OUT_OF_LINE(Rdc, StandardProcedure(x->code))
+      OUT_OF_LINE(Rdi, StandardProcedure(x->code))
+      OUT_OF_LINE(Rln, StandardProcedure(x->code))
+      OUT_OF_LINE(Wln, StandardProcedure(x->code))
+      OUT_OF_LINE(Wrb, StandardProcedure(x->code))
+      OUT_OF_LINE(Wrc, StandardProcedure(x->code))
+      OUT_OF_LINE(Wri, StandardProcedure(x->code))
+      OUT_OF_LINE(Wrs, StandardProcedure(x->code))
+      OUT_OF_LINE(Wru, StandardProcedure(x->code))
+#if !KELPMOOR_THREADED_DISPATCH
     }
-    case StepCode::Mov:
-      Move(step.a);
-      return;
-    case StepCode::Ldc:
-      Push(FromInt(step.a));
-      return;
-    case StepCode::Ldcn:
-      Push(kNil);
-      return;
-    case StepCode::LdcSet:
-      Push(0);
-      StoreSet(sp_, program_.sets[static_cast<size_t>(step.a)]);
-      return;
-    case StepCode::Lca:
-      Push(kStringBase + (static_cast<uint32_t>(step.a) << kStringShift));
-      return;
-    case StepCode::Mst: {
-      if (sp_ + 5 >= np_) Fail("the stack meets the heap");
-      int64_t link = Base(step.a);
-      At(sp_ + 2) = FromInt64(link);
-      At(sp_ + 3) = FromInt64(mp_);
-      At(sp_ + 4) = FromInt64(ep_);
-      sp_ += 5;
-      return;
-    }
-    case StepCode::Cup:
-      Call(step);
-      return;
-    case StepCode::Ent1:
-      sp_ = mp_ + step.a;
-      if (sp_ >= np_) Fail("the stack meets the heap");
-      return;
-    case StepCode::Ent2:
-      ep_ = sp_ + step.a;
-      if (ep_ > np_) Fail("the stack meets the heap");
-      return;
-    case StepCode::RetFunction:
-      Return(true);
-      return;
-    case StepCode::RetProcedure:
-      Return(false);
-      return;
-    case StepCode::Ujp:
-      pc_ = static_cast<size_t>(step.b);
-      return;
-    case StepCode::Fjp:
-      if ((Pop() & 1) == 0) pc_ = static_cast<size_t>(step.b);
-      return;
-    case StepCode::Xjp:
-      CaseJump(step);
-      return;
-    case StepCode::Ujc:
-      Fail("no case of the case statement has the value");
-    case StepCode::Stp:
-      stopped_ = true;
-      return;
-    case StepCode::Chka:
-    case StepCode::Chki:
-    case StepCode::Chkc:
-    case StepCode::Chkb:
-      Check(step);
-      return;
-    case StepCode::Inc:
-      Top() = Wrap(static_cast<uint64_t>(Int(Top())) + static_cast<uint64_t>(step.a));
-      return;
-    case StepCode::Dec:
-      Top() = Wrap(static_cast<uint64_t>(Int(Top())) - static_cast<uint64_t>(step.a));
-      return;
-    case StepCode::Ixa: {
-      int32_t index = PopInt();
-      Top() = Wrap(static_cast<uint64_t>(static_cast<int64_t>(step.a) * index) +
-                   static_cast<uint32_t>(Top()));
-      return;
-    }
-    case StepCode::Ngi:
-      Top() = Wrap(0 - static_cast<uint64_t>(Int(Top())));
-      return;
-    case StepCode::Abi: {
-      int32_t v = Int(Top());
-      Top() = v < 0 ? Wrap(0 - static_cast<uint64_t>(v)) : FromInt(v);
-      return;
-    }
-    case StepCode::Sqi: {
-      int64_t v = Int(Top());
-      Top() = Wrap(static_cast<uint64_t>(v * v));
-      return;
-    }
-    case StepCode::Odd:
-      Top() = FromBool((Int(Top()) & 1) != 0);
-      return;
-    case StepCode::Not:
-      Top() = FromBool((Top() & 1) == 0);
-      return;
-    case StepCode::Ord:
-      Top();
-      return;
-    case StepCode::Chr:
-      Top() = Top() & 0xFF;
-      return;
-    case StepCode::Adi:
-    case StepCode::Sbi:
-    case StepCode::Mpi:
-    case StepCode::Dvi:
-    case StepCode::Mod:
-    case StepCode::And:
-    case StepCode::Ior:
-    case StepCode::Adr:
-    case StepCode::Sbr:
-    case StepCode::Mpr:
-    case StepCode::Dvr:
-      Binary(step.code);
-      return;
+#endif
+  } catch (...) {
+    current_ = x;
+    throw;
+  }
+#undef SAVE_REGISTERS
+#undef LOAD_REGISTERS
+#undef CALL_OUT
+#undef PUSH
+#undef NEED
+#undef FETCH
+#undef VM_NEXT
+#undef VM_CASE
+#undef COMPARE
+#undef OUT_OF_LINE
+}
+
+#if KELPMOOR_THREADED_DISPATCH
+#pragma GCC diagnostic pop
+#endif
+#undef KELPMOOR_THREADED_DISPATCH
+
+void Machine::Ind(int32_t offset) {
+  const Cell pointer = store_[sp_];
+  if (pointer >= kStringBase && pointer <= 0xFFFFFFFFu) {
+    store_[sp_] = BlockCell(static_cast<uint32_t>(pointer), offset);
+    return;
+  }
+  StoreAddress(pointer);
+}
+
+void Machine::IntegerDivision(StepCode code) {
+  Need(2);
+  const int64_t b = Int(store_[sp_]);
+  const int64_t a = Int(store_[sp_ - 1]);
+  --sp_;
+  if (code == StepCode::Dvi) {
+    if (b == 0) Fail("division by zero");
+    store_[sp_] = FromInt64(a / b);
+    return;
+  }
+  // The result of mod is never negative, and its divisor must be positive.
+  if (b <= 0) Fail("mod by " + Decimal(b) + ": the divisor must be positive");
+  const int64_t r = a % b;
+  store_[sp_] = FromInt64(r < 0 ? r + b : r);
+}
+
+void Machine::RealArithmetic(const Step& step) {
+  const bool binary = step.code == StepCode::Adr || step.code == StepCode::Sbr ||
+                      step.code == StepCode::Mpr || step.code == StepCode::Dvr;
+  Need(binary || step.code == StepCode::Flo ? 2 : 1);
+  Cell& top = store_[sp_];
+  const double v = Real(top);
+  switch (step.code) {
     case StepCode::Ngr:
-      Top() = FromReal(-Real(Top()));
+      top = FromReal(-v);
       return;
     case StepCode::Abr:
-      Top() = FromReal(std::fabs(Real(Top())));
+      top = FromReal(std::fabs(v));
       return;
     case StepCode::Sqr:
-      Top() = FromReal(Real(Top()) * Real(Top()));
+      top = FromReal(v * v);
       return;
     case StepCode::Flt:
-      Top() = FromReal(Int(Top()));
+      top = FromReal(Int(top));
       return;
     case StepCode::Flo:
-      Need(2);
-      store_[static_cast<size_t>(sp_ - 1)] = FromReal(Int(store_[static_cast<size_t>(sp_ - 1)]));
+      store_[sp_ - 1] = FromReal(Int(store_[sp_ - 1]));
       return;
     case StepCode::Trc: {
-      double v = std::trunc(Real(Top()));
-      if (!(v >= -2147483648.0 && v <= 2147483647.0)) Fail("trunc of a real beyond the integers");
-      Top() = FromInt(static_cast<int32_t>(v));
+      const double t = std::trunc(v);
+      if (!(t >= -2147483648.0 && t <= 2147483647.0)) Fail("trunc of a real beyond the integers");
+      top = FromInt(static_cast<int32_t>(t));
       return;
     }
-    case StepCode::Equ:
-    case StepCode::Neq:
-    case StepCode::Les:
-    case StepCode::Leq:
-    case StepCode::Grt:
-    case StepCode::Geq:
-      Compare(step.code);
-      return;
-    case StepCode::Equr:
-    case StepCode::Neqr:
-    case StepCode::Lesr:
-    case StepCode::Leqr:
-    case StepCode::Grtr:
-    case StepCode::Geqr:
-      CompareReals(step.code);
-      return;
-    case StepCode::Equm:
-    case StepCode::Neqm:
-    case StepCode::Lesm:
-    case StepCode::Leqm:
-    case StepCode::Grtm:
-    case StepCode::Geqm:
-      CompareBlocks(step.code, step.a);
-      return;
-    case StepCode::Sgs:
-    case StepCode::Uni:
-    case StepCode::Int:
-    case StepCode::Dif:
-    case StepCode::Inn:
-      SetOperation(step.code);
-      return;
     default:
-      StandardProcedure(step.code);
-      return;
-  }
-}
-
-void Machine::Binary(StepCode code) {
-  Need(2);
-  Cell right = Pop();
-  Cell& left = Top();
-  const int64_t a = Int(left);
-  const int64_t b = Int(right);
-  switch (code) {
-    case StepCode::Adi:
-      left = FromInt64(a + b);
-      return;
-    case StepCode::Sbi:
-      left = FromInt64(a - b);
-      return;
-    case StepCode::Mpi:
-      left = Wrap(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
-      return;
-    case StepCode::Dvi:
-      if (b == 0) Fail("division by zero");
-      left = FromInt64(a / b);
-      return;
-    case StepCode::Mod: {
-      // The result of mod is never negative, and its divisor must be positive.
-      if (b <= 0) Fail("mod by " + Decimal(b) + ": the divisor must be positive");
-      int64_t r = a % b;
-      left = FromInt64(r < 0 ? r + b : r);
-      return;
-    }
-    case StepCode::And:
-      left = FromBool(((left & right) & 1) != 0);
-      return;
-    case StepCode::Ior:
-      left = FromBool(((left | right) & 1) != 0);
-      return;
-    case StepCode::Adr:
-      left = FromReal(Real(left) + Real(right));
-      return;
-    case StepCode::Sbr:
-      left = FromReal(Real(left) - Real(right));
-      return;
-    case StepCode::Mpr:
-      left = FromReal(Real(left) * Real(right));
-      return;
-    case StepCode::Dvr:
-      if (Real(right) == 0.0) Fail("division by zero");
-      left = FromReal(Real(left) / Real(right));
-      return;
-    default:
-      return;
-  }
-}
-
-bool IsSubset(const SetBits& a, const SetBits& b) {
-  for (size_t i = 0; i < a.size(); ++i) {
-    if ((a[i] & ~b[i]) != 0) return false;
-  }
-  return true;
-}
-
-void Machine::Compare(StepCode code) {
-  Need(2);
-  const int64_t left = sp_ - 1;
-  const int64_t right = sp_;
-  bool result = false;
-  if (store_[static_cast<size_t>(left)] == kSetCell) {
-    const SetBits& a = SetAt(left);
-    const SetBits& b = SetAt(right);
-    switch (code) {
-      case StepCode::Equ:
-        result = a == b;
-        break;
-      case StepCode::Neq:
-        result = a != b;
-        break;
-      case StepCode::Leq:
-        result = IsSubset(a, b);
-        break;
-      case StepCode::Geq:
-        result = IsSubset(b, a);
-        break;
-      default:
-        Fail("sets are not ordered by < or >");
-    }
-  } else {
-    const int32_t a = Int(store_[static_cast<size_t>(left)]);
-    const int32_t b = Int(store_[static_cast<size_t>(right)]);
-    switch (code) {
-      case StepCode::Equ:
-        result = store_[static_cast<size_t>(left)] == store_[static_cast<size_t>(right)];
-        break;
-      case StepCode::Neq:
-        result = store_[static_cast<size_t>(left)] != store_[static_cast<size_t>(right)];
-        break;
-      case StepCode::Les:
-        result = a < b;
-        break;
-      case StepCode::Leq:
-        result = a <= b;
-        break;
-      case StepCode::Grt:
-        result = a > b;
-        break;
-      default:
-        result = a >= b;
-        break;
-    }
+      break;
   }
   --sp_;
-  store_[static_cast<size_t>(sp_)] = FromBool(result);
+  Cell& left = store_[sp_];
+  const double a = Real(left);
+  switch (step.code) {
+    case StepCode::Adr:
+      left = FromReal(a + v);
+      return;
+    case StepCode::Sbr:
+      left = FromReal(a - v);
+      return;
+    case StepCode::Mpr:
+      left = FromReal(a * v);
+      return;
+    default:
+      if (v == 0.0) Fail("division by zero");
+      left = FromReal(a / v);
+      return;
+  }
+}
+
+void Machine::CompareSets(StepCode code) {
+  const SetBits& a = SetAt(sp_ - 1);
+  const SetBits& b = SetAt(sp_);
+  bool result = false;
+  switch (code) {
+    case StepCode::Equ:
+      result = a == b;
+      break;
+    case StepCode::Neq:
+      result = a != b;
+      break;
+    case StepCode::Leq:
+      result = IsSubset(a, b);
+      break;
+    case StepCode::Geq:
+      result = IsSubset(b, a);
+      break;
+    default:
+      Fail("sets are not ordered by < or >");
+  }
+  store_[--sp_] = FromBool(result);
 }
 
 void Machine::CompareReals(StepCode code) {
   Need(2);
-  double b = Real(Pop());
-  double a = Real(Top());
+  const double b = Real(store_[sp_]);
+  const double a = Real(store_[sp_ - 1]);
   bool result = false;
   switch (code) {
     case StepCode::Equr:
@@ -557,29 +773,36 @@ void Machine::CompareReals(StepCode code) {
       result = a >= b;
       break;
   }
-  Top() = FromBool(result);
+  store_[--sp_] = FromBool(result);
 }
 
 Cell Machine::BlockCell(uint32_t address, int32_t index) {
-  uint32_t at = Wrap(static_cast<uint64_t>(address) + static_cast<uint32_t>(index));
-  if (at < kStringBase || address < kStringBase) return At(at);
+  if (address < kStringBase) {
+    const Cell at = static_cast<Cell>(address) + static_cast<uint32_t>(index);
+    return store_[StoreAddress(at)];
+  }
   // A string constant holds its characters up to its zero byte and blanks after them.
-  size_t string = (address - kStringBase) >> kStringShift;
-  size_t offset = (address & kStringOffsetMask) + static_cast<uint32_t>(index);
+  const size_t string = (address - kStringBase) >> kStringShift;
+  const size_t offset = (address & kStringOffsetMask) + static_cast<uint32_t>(index);
   if (string >= program_.strings.size()) Fail(BadAddress(address));
   const std::string& text = program_.strings[string];
   return offset < text.size() ? static_cast<unsigned char>(text[offset]) : Cell{' '};
 }
 
+uint32_t BlockAddress(Cell cell) {
+  if (cell > 0xFFFFFFFFu) Fail("a set or a real is used as an address");
+  return static_cast<uint32_t>(cell);
+}
+
 void Machine::CompareBlocks(StepCode code, int32_t cells) {
   Need(2);
-  const uint32_t right = AddressOf(Pop());
-  const uint32_t left = AddressOf(Top());
+  const uint32_t right = BlockAddress(store_[sp_]);
+  const uint32_t left = BlockAddress(store_[sp_ - 1]);
   // Cell by cell as integers, as the P4 interpreter compares them.
   int order = 0;
   for (int32_t i = 0; i < cells && order == 0; ++i) {
-    int32_t a = Int(BlockCell(left, i));
-    int32_t b = Int(BlockCell(right, i));
+    const int32_t a = Int(BlockCell(left, i));
+    const int32_t b = Int(BlockCell(right, i));
     order = a < b ? -1 : (a > b ? 1 : 0);
   }
   bool result = false;
@@ -603,29 +826,33 @@ void Machine::CompareBlocks(StepCode code, int32_t cells) {
       result = order >= 0;
       break;
   }
-  Top() = FromBool(result);
+  store_[--sp_] = FromBool(result);
 }
 
 void Machine::Move(int32_t cells) {
   Need(2);
-  const uint32_t from = AddressOf(Pop());
-  const uint32_t to = AddressOf(Pop());
+  const uint32_t from = BlockAddress(store_[sp_]);
+  const uint32_t to = StoreAddress(store_[sp_ - 1]);
+  sp_ -= 2;
   if (cells <= 0) return;
+  StoreAddress(static_cast<Cell>(to) + static_cast<uint32_t>(cells) - 1);
   if (from >= kStringBase) {
-    for (int32_t i = 0; i < cells; ++i) At(static_cast<int64_t>(to) + i) = BlockCell(from, i);
+    for (int32_t i = 0; i < cells; ++i) store_[to + static_cast<uint32_t>(i)] = BlockCell(from, i);
     return;
   }
-  // Both ends are checked once; the cells then move in the order the P4 interpreter moves them.
-  At(static_cast<int64_t>(to) + cells - 1);
-  At(static_cast<int64_t>(from) + cells - 1);
-  At(to);
-  At(from);
-  for (int32_t i = 0; i < cells; ++i) Copy(static_cast<int64_t>(to) + i, static_cast<int64_t>(from) + i);
+  StoreAddress(static_cast<Cell>(from) + static_cast<uint32_t>(cells) - 1);
+  // In increasing order, as the P4 interpreter moves them (overlapping blocks included).
+  for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
+    const Cell value = store_[from + i];
+    store_[to + i] = value;
+    if (value == kSetCell) CopyPlane(to + i, from + i);
+  }
 }
 
 void Machine::SetOperation(StepCode code) {
+  Need(code == StepCode::Sgs ? 1 : 2);
   if (code == StepCode::Sgs) {
-    int32_t element = Int(Top());
+    const int32_t element = Int(store_[sp_]);
     if (element < 0 || element >= SetElements) {
       Fail("the set element " + Decimal(element) + " is outside the sets of 0 to 255");
     }
@@ -634,14 +861,12 @@ void Machine::SetOperation(StepCode code) {
     StoreSet(sp_, bits);
     return;
   }
-  Need(2);
   if (code == StepCode::Inn) {
     const SetBits& set = SetAt(sp_);
-    int32_t element = Int(store_[static_cast<size_t>(sp_ - 1)]);
-    bool in = element >= 0 && element < SetElements &&
-              ((set[static_cast<size_t>(element / 64)] >> (element % 64)) & 1) != 0;
-    --sp_;
-    store_[static_cast<size_t>(sp_)] = FromBool(in);
+    const int32_t element = Int(store_[sp_ - 1]);
+    const bool in = element >= 0 && element < SetElements &&
+                    ((set[static_cast<size_t>(element / 64)] >> (element % 64)) & 1) != 0;
+    store_[--sp_] = FromBool(in);
     return;
   }
   SetBits result = SetAt(sp_ - 1);
@@ -651,70 +876,46 @@ void Machine::SetOperation(StepCode code) {
     if (code == StepCode::Int) result[i] &= right[i];
     if (code == StepCode::Dif) result[i] &= ~right[i];
   }
-  --sp_;
-  StoreSet(sp_, result);
+  StoreSet(--sp_, result);
 }
 
-void Machine::Check(const Step& step) {
-  Cell value = Top();
-  switch (step.code) {
-    case StepCode::Chka: {
-      uint32_t pointer = AddressOf(value);
-      if (pointer == kNil) {
-        if (step.a > 0) Fail("nil pointer used");
-        return;
-      }
-      if (static_cast<int64_t>(pointer) < np_ || static_cast<uint64_t>(pointer) >= cells_) {
-        Fail("invalid pointer " + Decimal(static_cast<int64_t>(pointer)));
-      }
-      return;
-    }
-    case StepCode::Chkb:
-      if (value > 1) Fail("the boolean value " + Decimal(Int(value)) + " is neither 0 nor 1");
-      return;
-    default: {
-      int32_t v = Int(value);
-      if (v < step.a || v > step.b) {
-        Fail("the value " + Decimal(v) + " is outside its range " + Decimal(step.a) + ".." +
-             Decimal(step.b));
-      }
-      return;
-    }
+void Machine::CheckPointer(int32_t lowest) {
+  Need(1);
+  const Cell value = store_[sp_];
+  if (value == kNil) {
+    if (lowest > 0) Fail("nil pointer used");
+    return;
   }
-}
-
-void Machine::Call(const Step& step) {
-  int64_t frame = sp_ - (static_cast<int64_t>(step.a) + 4);
-  if (frame < 0) Fail("the stack holds fewer values than the call takes");
-  mp_ = frame;
-  At(mp_ + 4) = static_cast<Cell>(pc_);
-  pc_ = static_cast<size_t>(step.b);
+  if (value > 0xFFFFFFFFu || static_cast<int64_t>(value) < np_ || value >= cells_) {
+    Fail("invalid pointer " + Decimal(Int(value)));
+  }
 }
 
 void Machine::Return(bool function) {
-  const Cell returnStep = At(mp_ + 4);
-  if (returnStep >= program_.steps.size()) Fail("the return address has been overwritten");
   const int64_t frame = mp_;
-  sp_ = function ? frame : frame - 1;
-  ep_ = Int(At(frame + 3));
-  const Cell link = At(frame + 2);
+  const Cell returnStep = store_[frame + 4];
+  if (returnStep >= program_.steps.size()) Fail("the return address has been overwritten");
+  const Cell link = store_[frame + 2];
   if (link >= cells_) Fail("the dynamic link has been overwritten");
+  sp_ = function ? frame : frame - 1;
+  ep_ = Int(store_[frame + 3]);
   mp_ = static_cast<int64_t>(link);
-  pc_ = static_cast<size_t>(returnStep);
+  next_ = static_cast<size_t>(returnStep);
 }
 
 void Machine::CaseJump(const Step& step) {
-  int32_t index = PopInt();
+  Need(1);
+  const int32_t index = Int(store_[sp_--]);
   if (index < 0 || index >= step.b) {
     Fail("the case index " + Decimal(index) + " is outside its table of " + Decimal(step.b));
   }
-  int32_t target = program_.caseSteps[static_cast<size_t>(step.a + index)];
-  if (target < 0) Fail("no case of the case statement has the value");
-  pc_ = static_cast<size_t>(target);
+  const int32_t target = program_.caseSteps[static_cast<size_t>(step.a + index)];
+  if (target < 0) Fail("no case of the case statement has the value " + Decimal(index));
+  next_ = static_cast<size_t>(target);
 }
 
 uint32_t Machine::FileAddress(Cell cell) const {
-  uint32_t file = static_cast<uint32_t>(cell);
+  const uint32_t file = static_cast<uint32_t>(cell);
   if (cell > 0xFFFFFFFFu || file < kInputFile || file > kPrrFile) {
     Fail("address " + Decimal(static_cast<int64_t>(file)) + " is not a file");
   }
@@ -727,7 +928,8 @@ InputText& Machine::Input(uint32_t file) {
     if (!files_.prd) Fail("the program reads prd, but no --prd FILE was given");
     return *files_.prd;
   }
-  Fail(std::string(file == kOutputFile ? "output" : "prr") + " is read, but it is a file for writing");
+  Fail(std::string(file == kOutputFile ? "output" : "prr") +
+       " is read, but it is a file for writing");
 }
 
 OutputText& Machine::Output(uint32_t file) {
@@ -736,7 +938,8 @@ OutputText& Machine::Output(uint32_t file) {
     if (!files_.prr) Fail("the program writes prr, but no --prr FILE was given");
     return *files_.prr;
   }
-  Fail(std::string(file == kInputFile ? "input" : "prd") + " is written, but it is a file for reading");
+  Fail(std::string(file == kInputFile ? "input" : "prd") +
+       " is written, but it is a file for reading");
 }
 
 void Machine::WriteSet(OutputText& out, int64_t address, int32_t width) {
@@ -757,14 +960,14 @@ void Machine::StandardProcedure(StepCode code) {
     return;
   }
   Need(1);
-  const uint32_t file = FileAddress(Top());
-  auto cell = [this](int64_t below) -> Cell& { return store_[static_cast<size_t>(sp_ - below)]; };
+  const uint32_t file = FileAddress(store_[sp_]);
+  auto cell = [this](int64_t below) -> Cell& { return store_[sp_ - below]; };
   switch (code) {
     case StepCode::Eln:
-      Top() = FromBool(Input(file).Eoln());
+      cell(0) = FromBool(Input(file).Eoln());
       return;
     case StepCode::Eof:
-      Top() = FromBool(Input(file).Eof());
+      cell(0) = FromBool(Input(file).Eof());
       return;
     case StepCode::Get:
       Input(file).Get();
@@ -788,7 +991,7 @@ void Machine::StandardProcedure(StepCode code) {
     case StepCode::Rdc: {
       Need(2);
       InputText& in = Input(file);
-      Cell& target = At(AddressOf(cell(1)));
+      Cell& target = store_[StoreAddress(cell(1))];
       if (code == StepCode::Rdc) {
         target = static_cast<Cell>(in.ReadChar());
       } else {
@@ -822,7 +1025,7 @@ void Machine::StandardProcedure(StepCode code) {
       OutputText& out = Output(file);
       const int32_t length = Int(cell(1));
       const int32_t width = Int(cell(2));
-      const uint32_t address = AddressOf(cell(3));
+      const uint32_t address = BlockAddress(cell(3));
       out.WriteString([&](int32_t i) { return static_cast<uint8_t>(BlockCell(address, i)); },
                       length, width);
       sp_ -= 4;
@@ -834,24 +1037,25 @@ void Machine::StandardProcedure(StepCode code) {
 }
 
 void Machine::HeapProcedure(StepCode code) {
+  Need(code == StepCode::New ? 2 : 1);
   switch (code) {
     case StepCode::New: {
-      Need(2);
-      const int64_t size = Int(Top());
+      const int64_t size = Int(store_[sp_]);
       const int64_t place = np_ - size;
       if (size < 0) Fail("new of a negative size");
       if (place <= ep_) Fail("the heap is exhausted: it meets the stack");
+      const uint32_t pointer = StoreAddress(store_[sp_ - 1]);
       np_ = place;
-      At(AddressOf(store_[static_cast<size_t>(sp_ - 1)])) = FromInt64(np_);
+      store_[pointer] = FromInt64(np_);
       sp_ -= 2;
       return;
     }
     case StepCode::Sav:
-      At(AddressOf(Top())) = FromInt64(np_);
+      store_[StoreAddress(store_[sp_])] = FromInt64(np_);
       --sp_;
       return;
     default: {
-      const Cell mark = Top();
+      const Cell mark = store_[sp_];
       if (mark > cells_ || static_cast<int64_t>(mark) <= ep_) {
         Fail("release to " + Decimal(Int(mark)) + ", which mark never gave");
       }
@@ -862,7 +1066,7 @@ void Machine::HeapProcedure(StepCode code) {
   }
 }
 
-void Machine::TraceStep(size_t index) {
+void Machine::TraceStep(size_t index, int64_t sp) {
   const Instruction& instruction = *program_.instructions[index];
   std::string line = Hex(instruction.address) + "  " + instruction.form->listingName;
   line.resize(std::max<size_t>(line.size() + 1, 15), ' ');
@@ -871,9 +1075,9 @@ void Machine::TraceStep(size_t index) {
     line += ' ';
   }
   line.resize(std::max<size_t>(line.size() + 1, 32), ' ');
-  line += "sp=" + Decimal(sp_);
-  if (sp_ >= 0 && static_cast<uint64_t>(sp_) < cells_) {
-    Cell top = store_[static_cast<size_t>(sp_)];
+  line += "sp=" + Decimal(sp);
+  if (sp >= 0 && static_cast<uint64_t>(sp) < cells_) {
+    const Cell top = store_[sp];
     line += top == kSetCell ? " top=set" : " top=" + Decimal(Int(top));
   }
   OutputText& trace = *options_.trace;

@@ -44,6 +44,10 @@ const std::unordered_map<std::string_view, StepCode>& StepCodes() {
   return codes;
 }
 
+// The buffer cells of the files read: input and prd.
+constexpr int32_t kInputBuffer = 5;
+constexpr int32_t kPrdBuffer = 7;
+
 std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
 
 class Builder {
@@ -83,6 +87,7 @@ class Builder {
     auto found = StepCodes().find(form.mnemonic);
     if (found == StepCodes().end()) return Fail(instruction, form.mnemonic + " cannot run");
     Step step{found->second, instruction.operands[0], instruction.operands[1]};
+    Specialize(step);
     switch (step.code) {
       case StepCode::Ujp:
       case StepCode::Fjp:
@@ -113,6 +118,17 @@ class Builder {
     }
     program_.steps.push_back(step);
     return true;
+  }
+
+  // The common forms get steps of their own: level 0, and no file buffer to look at.
+  static void Specialize(Step& step) {
+    const bool fileBuffer = step.b == kInputBuffer || step.b == kPrdBuffer;
+    if (step.code == StepCode::Lod && step.a == 0 && !fileBuffer) step.code = StepCode::LodLocal;
+    if (step.code == StepCode::Str && step.a == 0) step.code = StepCode::StrLocal;
+    if (step.code == StepCode::Lda && step.a == 0) step.code = StepCode::LdaLocal;
+    if (step.code == StepCode::Ldo && (step.a == kInputBuffer || step.a == kPrdBuffer)) {
+      step.code = StepCode::LdoFile;
+    }
   }
 
   void AddCaseTable(size_t index, Step& step) {

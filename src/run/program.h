@@ -14,29 +14,29 @@ namespace kelpmoor {
 
 // What a step does. The typed families of the bytecode share one step (lodx loads an
 // integer, a character or a set alike); the machine tells sets apart by their cells.
+//
+// Loads and stores: a is the level (lod, lda, str) or the address, b the address; the Local
+// forms are those of level 0, LdoFile loads the buffer of an input file. Constants: a is the
+// value, or the number of a set or string constant. Calls: mst a = level difference; cup a =
+// parameter cells, b = step; ent1/ent2 a = cells. Control: ujp/fjp b = step; xjp a = first
+// case entry, b = count. Checks: chka a = the lowest value allowed (0: nil allowed); chki and
+// chkc a..b; chkb 0..1. The rest are arithmetic, comparisons (m: of a cells), reals, sets and
+// the standard procedures.
+#define KELPMOOR_STEP_CODES(X)                                                                  \
+  X(Lod) X(LodLocal) X(Lda) X(LdaLocal) X(Ldo) X(LdoFile) X(Lao) X(Str) X(StrLocal) X(Sro)      \
+  X(Sto) X(Ind) X(Mov) X(Ldc) X(Ldcn) X(LdcSet) X(Lca) X(Mst) X(Cup) X(Ent1) X(Ent2)            \
+  X(RetFunction) X(RetProcedure) X(Ujp) X(Fjp) X(Xjp) X(Ujc) X(Stp) X(Chka) X(Chki) X(Chkc)     \
+  X(Chkb) X(Adi) X(Sbi) X(Mpi) X(Dvi) X(Mod) X(Ngi) X(Abi) X(Sqi) X(Odd) X(Inc) X(Dec) X(Ixa)   \
+  X(And) X(Ior) X(Not) X(Ord) X(Chr) X(Equ) X(Neq) X(Les) X(Leq) X(Grt) X(Geq) X(Equm) X(Neqm) \
+  X(Lesm) X(Leqm) X(Grtm) X(Geqm) X(Adr) X(Sbr) X(Mpr) X(Dvr) X(Ngr) X(Abr) X(Sqr) X(Flt)      \
+  X(Flo) X(Trc) X(Equr) X(Neqr) X(Lesr) X(Leqr) X(Grtr) X(Geqr) X(Sgs) X(Uni) X(Int) X(Dif)    \
+  X(Inn) X(Eln) X(Eof) X(Get) X(Put) X(New) X(Sav) X(Rst) X(Rdc) X(Rdi) X(Rln) X(Wln) X(Wrb)    \
+  X(Wrc) X(Wri) X(Wrs) X(Wru)
+
 enum class StepCode : uint8_t {
-  // Loads and stores; a is the level (lod, lda, str) or the address, b the address.
-  Lod, Lda, Ldo, Lao, Str, Sro, Sto, Ind, Mov,
-  // Constants: a value, nil, a set constant (a: its number), a string constant (a: its number).
-  Ldc, Ldcn, LdcSet, Lca,
-  // Calls: mst a = level difference; cup a = parameter cells, b = step; ent1/ent2 a = cells.
-  Mst, Cup, Ent1, Ent2, RetFunction, RetProcedure,
-  // Control: ujp/fjp b = step; xjp a = first case entry, b = count; ujc; stp.
-  Ujp, Fjp, Xjp, Ujc, Stp,
-  // Checks: chka a = the lowest value allowed (0: nil allowed); chki/chkc a..b; chkb 0..1.
-  Chka, Chki, Chkc, Chkb,
-  // Integer and boolean arithmetic.
-  Adi, Sbi, Mpi, Dvi, Mod, Ngi, Abi, Sqi, Odd, Inc, Dec, Ixa, And, Ior, Not, Ord, Chr,
-  // Comparisons of one cell (integers, characters, booleans, addresses or sets).
-  Equ, Neq, Les, Leq, Grt, Geq,
-  // Comparisons of a cells (strings).
-  Equm, Neqm, Lesm, Leqm, Grtm, Geqm,
-  // Reals.
-  Adr, Sbr, Mpr, Dvr, Ngr, Abr, Sqr, Flt, Flo, Trc, Equr, Neqr, Lesr, Leqr, Grtr, Geqr,
-  // Sets.
-  Sgs, Uni, Int, Dif, Inn,
-  // Standard procedures.
-  Eln, Eof, Get, Put, New, Sav, Rst, Rdc, Rdi, Rln, Wln, Wrb, Wrc, Wri, Wrs, Wru,
+#define KELPMOOR_STEP_CODE(name) name,
+  KELPMOOR_STEP_CODES(KELPMOOR_STEP_CODE)
+#undef KELPMOOR_STEP_CODE
 };
 
 struct Step {
