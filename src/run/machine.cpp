@@ -86,6 +86,12 @@ bool IsSubset(const SetBits& a, const SetBits& b) {
 [[noreturn]] [[gnu::noinline]] void NotABoolean(Cell value) {
   Fail("the boolean value " + Decimal(Int(value)) + " is neither 0 nor 1");
 }
+[[noreturn]] [[gnu::noinline]] void ReturnAddressLost() {
+  Fail("the return address has been overwritten");
+}
+[[noreturn]] [[gnu::noinline]] void DynamicLinkLost() {
+  Fail("the dynamic link has been overwritten");
+}
 [[noreturn]] [[gnu::noinline]] void NoCase() { Fail("no case of the case statement has the value"); }
 [[noreturn]] [[gnu::noinline]] void StepLimitReached(uint64_t limit) {
   Fail("the limit of " + Decimal(static_cast<int64_t>(limit)) + " steps is reached");
@@ -184,7 +190,6 @@ class Machine {
   void RealArithmetic(const Step& step);
   void CheckPointer(int32_t lowest);
   void Ind(int32_t offset);
-  void Return(bool function);
   void CaseJump(const Step& step);
   void Move(int32_t cells);
   void StandardProcedure(StepCode code);
@@ -234,6 +239,7 @@ class Machine {
 template <bool kTrace, bool kCounted>
 void Machine::Loop(RunOutcome& outcome) {
   const Step* const steps = program_.steps.data();
+  const uint64_t stepCount = program_.steps.size();
   Cell* const s = store_;
   const Step* step = steps + program_.entry;
   const Step* x = step;
@@ -307,6 +313,17 @@ void Machine::Loop(RunOutcome& outcome) {
     s[--sp] = FromBool(integers);                                  \
     VM_NEXT();                                                     \
   }
+// Back to the caller of the frame: its step, its extreme stack pointer and its frame.
+#define RETURN_FROM(frame)                                                       \
+  do {                                                                           \
+    const Cell returnStep = s[(frame) + 4];                                      \
+    const Cell link = s[(frame) + 2];                                            \
+    if (returnStep >= stepCount) ReturnAddressLost();                            \
+    if (link >= cells_) DynamicLinkLost();                                       \
+    ep = Int(s[(frame) + 3]);                                                    \
+    mp = static_cast<int64_t>(link);                                             \
+    step = steps + returnStep;                                                   \
+  } while (false)
 #define OUT_OF_LINE(name, call) \
   VM_CASE(name) {               \
     CALL_OUT(call);             \
@@ -446,10 +463,16 @@ void Machine::Loop(RunOutcome& outcome) {
         if (ep > np) StackMeetsHeap();
         VM_NEXT();
       }
-      VM_CASE(RetFunction)
+      VM_CASE(RetFunction) {
+        const int64_t frame = mp;
+        RETURN_FROM(frame);
+        sp = frame;
+        VM_NEXT();
+      }
       VM_CASE(RetProcedure) {
-        CALL_OUT(Return(x->code == StepCode::RetFunction));
-        step = steps + next_;
+        const int64_t frame = mp;
+        RETURN_FROM(frame);
+        sp = frame - 1;
         VM_NEXT();
       }
       VM_CASE(Ujp) {
@@ -642,6 +665,7 @@ void Machine::Loop(RunOutcome& outcome) {
 #undef VM_CASE
 #undef COMPARE
 #undef OUT_OF_LINE
+#undef RETURN_FROM
 }
 
 #if KELPMOOR_THREADED_DISPATCH
@@ -889,18 +913,6 @@ void Machine::CheckPointer(int32_t lowest) {
   if (value > 0xFFFFFFFFu || static_cast<int64_t>(value) < np_ || value >= cells_) {
     Fail("invalid pointer " + Decimal(Int(value)));
   }
-}
-
-void Machine::Return(bool function) {
-  const int64_t frame = mp_;
-  const Cell returnStep = store_[frame + 4];
-  if (returnStep >= program_.steps.size()) Fail("the return address has been overwritten");
-  const Cell link = store_[frame + 2];
-  if (link >= cells_) Fail("the dynamic link has been overwritten");
-  sp_ = function ? frame : frame - 1;
-  ep_ = Int(store_[frame + 3]);
-  mp_ = static_cast<int64_t>(link);
-  next_ = static_cast<size_t>(returnStep);
 }
 
 void Machine::CaseJump(const Step& step) {
