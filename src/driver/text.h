@@ -29,6 +29,12 @@ inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// The text before its first "'". A quoted operand runs to the end of its line, so nothing
+// from the first quote on is part of the line's own syntax (an equate's "=", for instance).
+inline std::string_view BeforeQuote(std::string_view text) {
+  return text.substr(0, text.find('\''));
+}
+
 // The text with its ASCII letters in upper case (options and help switches are compared so).
 std::string ToUpper(std::string_view text);
 
