@@ -53,10 +53,10 @@ std::string HexWithoutZeros(int32_t value);
 // Whether the text begins like a number: "-", "+" or a digit.
 bool BeginsWithNumber(std::string_view text);
 
-// The decimal number the text begins with (optional sign, digits, optional fraction and
-// exponent), rounded to the nearest integer, halves away from zero; text after the number is
-// ignored, and a text that does not begin with a number gives 0. Values beyond the signed
-// 32-bit range saturate at its ends.
+// The decimal number the text begins with (optional sign, digits, optional fraction), rounded
+// to the nearest integer, halves away from zero; text after the number is ignored ("1e3" is
+// 1: there is no exponent), and a text that does not begin with a number gives 0. Values
+// beyond the signed 32-bit range saturate at its ends.
 int32_t ReadDecimal(std::string_view text);
 
 // A number in decimal without leading blanks or zeros.

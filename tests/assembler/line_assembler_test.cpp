@@ -40,6 +40,7 @@ TEST_F(LineAssemblerTest, EncodesPoolRecordsOnConstantLines) {
       {"chki    -200 16777216", "A4 FF 38 01 00 00 00 "},
       {"chki    -128 255", "91 80 FF "},
       {"chki    1.6 2.5", "11 02 03 "},
+      {"chki    1e3 -2.5e2", "19 01 FD "},
       {"chki", "00 "},
       {"chki    x y", "00 "},
       // Address bounds: always nine bytes.
@@ -54,6 +55,7 @@ TEST_F(LineAssemblerTest, EncodesPoolRecordsOnConstantLines) {
       {"ldc     0 0 ( )", "00 "},
       {"ldc     48 3 ( 1 3 47 )", "06 80 00 00 00 00 0A "},
       {"ldc     9 1 ( 8 )", "02 01 00 "},
+      {"ldc     9e3 1 ( 8e1 )", "02 01 00 "},
       {"ldc", "00 "},
       // Strings: the characters between the quotes, then a zero byte.
       {"lca     5 5 'hello'", "68 65 6C 6C 6F 00 "},
