@@ -36,7 +36,9 @@ std::optional<LinkKind> ConstantKindOf(std::string_view opcode);
 // Whether a line with a label column is an equate: it holds " = " before any quoted text, so
 // that a labelled string load such as "l6      lca     5 5 'a = b'" stays an instruction.
 // Both readings of the source decide so.
-inline bool IsEquateLine(std::string_view line) { return Contains(BeforeQuote(line), " = "); }
+inline bool IsEquateLine(std::string_view line) {
+  return Contains(BeforeQuote(line), " = ");
+}
 
 // One entry: a name (an equate, a label, or a constant's instruction text) and what it means.
 struct LinkEntry {

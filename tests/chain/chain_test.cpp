@@ -183,8 +183,9 @@ TEST(Chain, CarriesMegabyteLinesToTheImage) {
 // reports the line in each pass and fails; its listing is still complete and in step, and the
 // image stage reads it without a fault: the set as far as 255 bytes reach, then the code.
 TEST(Chain, ASetTooBigForItsCountByteFailsTheAssemblyAndKeepsTheListingReadable) {
-  Chain chain("l   3\n ldc(  0  2039  2040)\n sroi          9\n retp\nq\n mst   0\n"
-              " cup   0   l   3\n stp\n");
+  Chain chain(
+      "l   3\n ldc(  0  2039  2040)\n sroi          9\n retp\nq\n mst   0\n"
+      " cup   0   l   3\n stp\n");
   ASSERT_EQ(chain.Run("prog.p4").exitCode, 0);
   ASSERT_EQ(chain.Run("prog.p4a").exitCode, 0);
   const std::string pool = "d3      ldc     2041 3 ( 0 2039 2040 )";
