@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs kelpmoor-chain on every real pcom program: those with compile errors must stop at the
 # listing check, those that use what the bytecode has no opcode for at the assembly (with
-# "Missing Opcode"), and every other one must produce its image.
+# "Missing Opcode", which the driver explains), and every other one must produce its image.
 #   chain_driver_fixtures.sh KELPMOOR FIXTURES_DIR
 set -u
 tool=$1
@@ -32,6 +32,10 @@ for folder in "$fixtures"/pcom/*/; do
     failures=$((failures + 1))
   elif [ "$want" = assembly ] && ! grep -q "^Missing Opcode " "$work/$name.out"; then
     echo "FAIL $name: the assembly failed without a Missing Opcode message"
+    failures=$((failures + 1))
+  elif [ "$want" = assembly ] &&
+      ! grep -q "^kelpmoor-chain: the V4 bytecode has no dec[cb], pred of a " "$work/$name.out"; then
+    echo "FAIL $name: the driver did not explain the missing opcode"
     failures=$((failures + 1))
   fi
   [ "$failures" -eq 0 ] || { cat "$work/$name.out"; exit 1; }
