@@ -10,6 +10,8 @@ chain=$(cd "$(dirname "$0")/../.." && pwd)/tools/kelpmoor-chain
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# The driver's line on the missing opcodes of these programs.
+explained="^kelpmoor-chain: the V4 bytecode has no dec[cb], pred of a"
 
 for folder in "$fixtures"/pcom/*/; do
   name=$(basename "$folder")
@@ -33,8 +35,7 @@ for folder in "$fixtures"/pcom/*/; do
   elif [ "$want" = assembly ] && ! grep -q "^Missing Opcode " "$work/$name.out"; then
     echo "FAIL $name: the assembly failed without a Missing Opcode message"
     failures=$((failures + 1))
-  elif [ "$want" = assembly ] &&
-      ! grep -q "^kelpmoor-chain: the V4 bytecode has no dec[cb], pred of a " "$work/$name.out"; then
+  elif [ "$want" = assembly ] && ! grep -q "$explained" "$work/$name.out"; then
     echo "FAIL $name: the driver did not explain the missing opcode"
     failures=$((failures + 1))
   fi
