@@ -83,7 +83,9 @@ std::optional<std::string> NameCheckFailure(std::string_view sourceName) {
   }
   bool secondDot = dot != std::string_view::npos &&
                    sourceName.find('.', dot + 1) != std::string_view::npos;
-  if (secondDot || Contains(sourceName, " ")) {
+  // A double quote, like a blank, has no place in a short name; the Spin wrapper could not
+  // hold it in its name string either.
+  if (secondDot || sourceName.find_first_of(" \"") != std::string_view::npos) {
     return "Invalid filename " + quoted + " - Long filenames are not supported";
   }
   if (sourceName.find_first_of("*?") != std::string_view::npos) {
