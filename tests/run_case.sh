@@ -14,7 +14,8 @@
 #            turned into CR LF, and must give the same results
 #   from     a folder, relative to the repository, whose files are copied in before in/
 #   chain    when present, the case runs tools/kelpmoor-chain (with KELPMOOR naming the tool)
-#            instead of the tool itself, and the console holds its standard error too
+#            instead of the tool itself, and the console holds its standard error too; the
+#            chain finds no pcom, whatever the machine has
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
 set -u
@@ -23,6 +24,15 @@ case_dir=$(cd "$2" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 update=${3:-}
 epoch=${SOURCE_DATE_EPOCH_CASE:-1735664709} # 2024-12-31 17:05:09 UTC
+
+# The PATH less its folders that hold a pcom.
+path_without_pcom() {
+  local dir path=
+  while IFS= read -r -d : dir; do
+    [ -x "$dir/pcom" ] || path+=$dir:
+  done <<<"$PATH:"
+  echo "${path%:}"
+}
 
 failures=0
 fail() { echo "FAIL [$variant]: $*"; failures=$((failures + 1)); }
@@ -51,7 +61,8 @@ run_variant() {
   fi
   read_args
   if [ -f "$case_dir/chain" ]; then
-    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
+    (cd "$work/run" && unset KELPMOOR_PCOM && PATH=$(path_without_pcom) &&
+      SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
       sh "$repo/tools/kelpmoor-chain" "${args[@]}" >"$work/console" 2>&1)
   else
     (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")

@@ -36,10 +36,16 @@ void AssembleIntegerBounds(EncodingState& state) {
 }
 
 // The element list ends at ")" or at the end of the text; elements that lie outside the set's
-// bytes are left out.
+// bytes are left out. A set larger than its count byte can state is reported and written as
+// far as that byte reaches, so that the listing stays complete and the run fails.
 void AssembleSetConstant(EncodingState& state) {
   OperandSplitter& operands = state.operands;
-  const size_t byteCount = SetByteCount(NextNumber(operands));
+  const int32_t bitsInSet = NextNumber(operands);
+  size_t byteCount = SetByteCount(bitsInSet);
+  if (byteCount > MaxSetBytes) {
+    ReportLineError(state, "Set too big " + Decimal(bitsInSet));
+    byteCount = MaxSetBytes;
+  }
   EmitByte(state.CodeBytes, static_cast<int32_t>(byteCount));
   std::vector<uint8_t> work(byteCount, 0);
   operands.NextOperandToken();
@@ -99,8 +105,7 @@ std::string_view JoinedMnemonic(OperandSplitter& operands, std::string_view mnem
 
 size_t SetByteCount(int32_t bitsInSet) {
   if (bitsInSet <= 0) return 0;
-  size_t bytes = static_cast<size_t>(bitsInSet / 8) + (bitsInSet % 8 != 0 ? 1 : 0);
-  return bytes < MaxSetBytes ? bytes : MaxSetBytes;
+  return static_cast<size_t>(bitsInSet / 8) + (bitsInSet % 8 != 0 ? 1 : 0);
 }
 
 void AssembleLine(EncodingState& state, std::string_view instructionText, bool constantLine) {

@@ -9,11 +9,11 @@
 
 namespace kelpmoor {
 
-// The most bytes a set constant takes: its leading byte counts them, so it cannot say more.
+// The most bytes a set constant can take: its leading byte counts them, so it cannot say more.
+// A set that needs more (more than 2040 bits) is reported as "Set too big".
 inline constexpr size_t MaxSetBytes = 255;
 
-// The number of bytes a set of `bitsInSet` elements needs, bounded by MaxSetBytes; a negative
-// count needs none.
+// The number of bytes a set of `bitsInSet` elements needs; a negative count needs none.
 size_t SetByteCount(int32_t bitsInSet);
 
 // Assembles the instruction text of one code line (the line without its label; leading blanks

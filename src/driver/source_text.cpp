@@ -5,7 +5,13 @@
 
 namespace kelpmoor {
 
+namespace {
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
 SourceText::SourceText(std::string bytes) : bytes_(std::move(bytes)), text_(bytes_) {
+  // Editors may begin a UTF-8 file with a byte-order mark; it is no part of the first line.
+  if (text_.starts_with(kUtf8ByteOrderMark)) text_.remove_prefix(kUtf8ByteOrderMark.size());
   size_t end = text_.find('\x1A');
   if (end != std::string_view::npos) text_ = text_.substr(0, end);
 }

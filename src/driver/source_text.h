@@ -7,7 +7,8 @@
 
 namespace kelpmoor {
 
-// The text of an input file: the file is read once, whole, and a Ctrl-Z (0x1A) ends the text.
+// The text of an input file: the file is read once, whole; a UTF-8 byte-order mark at its start
+// is skipped, and a Ctrl-Z (0x1A) ends the text.
 class SourceText {
  public:
   explicit SourceText(std::string bytes);

@@ -1,7 +1,10 @@
 // Start-up: the command line, the help screen, the name checks and the dispatch to one stage.
 #include "driver/startup.h"
 
+#include <exception>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "assembler/assembler.h"
 #include "driver/source_text.h"
@@ -80,7 +83,9 @@ std::optional<std::string> NameCheckFailure(std::string_view sourceName) {
   }
   bool secondDot = dot != std::string_view::npos &&
                    sourceName.find('.', dot + 1) != std::string_view::npos;
-  if (secondDot || Contains(sourceName, " ")) {
+  // A double quote, like a blank, has no place in a short name; the Spin wrapper could not
+  // hold it in its name string either.
+  if (secondDot || sourceName.find_first_of(" \"") != std::string_view::npos) {
     return "Invalid filename " + quoted + " - Long filenames are not supported";
   }
   if (sourceName.find_first_of("*?") != std::string_view::npos) {
@@ -135,6 +140,10 @@ std::optional<std::string> CheckSourceName(const RunNames& names, Platform& plat
   return found;
 }
 
+std::string OutOfMemoryMessage(const RunNames& names) {
+  return "Out of memory reading '" + names.SourceName + "'";
+}
+
 }  // namespace
 
 StageFunction ChooseStage(std::string_view line) {
@@ -162,7 +171,16 @@ int RunKelpmoor(std::string_view commandTail, Platform& platform) {
     ChooseStage(input->CurrentLine)(context, *input);
   } catch (const PlatformError& failure) {
     diagnostics.ReportError(failure.what());
+  } catch (const std::bad_alloc&) {
+    diagnostics.ReportError(OutOfMemoryMessage(names));
+  } catch (const std::length_error&) {
+    // A text longer than a string can hold would not fit in memory either.
+    diagnostics.ReportError(OutOfMemoryMessage(names));
+  } catch (const std::exception& failure) {
+    // The last resort: no failure may end a run without its message.
+    diagnostics.ReportError("Cannot process '" + names.SourceName + "' (" + failure.what() + ")");
   }
+  // Unwinding has destroyed the outputs that were not finished, and the platform removes them.
   return diagnostics.ExitCode();
 }
 

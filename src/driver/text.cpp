@@ -1,8 +1,7 @@
 // Text routines shared by every stage.
 #include "driver/text.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 namespace kelpmoor {
@@ -79,21 +78,10 @@ size_t SkipDigits(std::string_view text, size_t at) {
   return at;
 }
 
-// The length of the unsigned decimal number at the start of the text (digits, then an optional
-// fraction and exponent), or 0 when the text does not begin with a digit.
-size_t NumberLength(std::string_view text) {
-  size_t end = SkipDigits(text, 0);
-  if (end == 0) return 0;
-  if (end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) {
-    end = SkipDigits(text, end + 1);
-  }
-  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-    size_t at = end + 1;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    size_t exponent = SkipDigits(text, at);
-    if (exponent > at) end = exponent;
-  }
-  return end;
+// Whether the digits are followed by a fraction of one half or more: "." and a digit from 5.
+bool FractionRoundsUp(std::string_view text, size_t afterDigits) {
+  return afterDigits + 1 < text.size() && text[afterDigits] == '.' &&
+         text[afterDigits + 1] >= '5' && text[afterDigits + 1] <= '9';
 }
 
 }  // namespace
@@ -104,28 +92,16 @@ int32_t ReadDecimal(std::string_view text) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  size_t length = NumberLength(text);
-  if (length == 0) return 0;
-  // Most numbers are plain integers of a few digits: no fraction, no exponent, no rounding.
-  if (length <= 9 && SkipDigits(text, 0) == length) {
-    int32_t value = 0;
-    for (char c : text.substr(0, length)) value = value * 10 + (c - '0');
-    return negative ? -value : value;
-  }
-  double magnitude = 0;
-  auto parsed = std::from_chars(text.data(), text.data() + length, magnitude);
-  if (parsed.ec == std::errc::result_out_of_range) {
-    // Too small underflows to zero; anything else is too large and saturates below.
-    bool tiny = text.substr(0, length).find("e-") != std::string_view::npos ||
-                text.substr(0, length).find("E-") != std::string_view::npos;
-    magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-  }
-  double value = std::round(negative ? -magnitude : magnitude);
-  constexpr double kLowest = std::numeric_limits<int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<int32_t>::max();
-  if (!(value >= kLowest)) return std::numeric_limits<int32_t>::min();
-  if (!(value <= kHighest)) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(value);
+  const size_t digits = SkipDigits(text, 0);
+  // Past the magnitude of the lowest 32-bit value nothing changes the saturated result, so the
+  // magnitude stops growing there and cannot overflow however many digits follow.
+  constexpr int64_t kBeyond = (int64_t{1} << 31) + 1;
+  int64_t magnitude = 0;
+  for (char c : text.substr(0, digits)) magnitude = std::min(magnitude * 10 + (c - '0'), kBeyond);
+  if (digits > 0 && FractionRoundsUp(text, digits)) magnitude = std::min(magnitude + 1, kBeyond);
+  const int64_t value = negative ? -magnitude : magnitude;
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 std::string Decimal(int64_t value) { return std::to_string(value); }

@@ -29,6 +29,12 @@ inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// The text before its first "'". A quoted operand runs to the end of its line, so nothing
+// from the first quote on is part of the line's own syntax (an equate's "=", for instance).
+inline std::string_view BeforeQuote(std::string_view text) {
+  return text.substr(0, text.find('\''));
+}
+
 // The text with its ASCII letters in upper case (options and help switches are compared so).
 std::string ToUpper(std::string_view text);
 
@@ -47,10 +53,10 @@ std::string HexWithoutZeros(int32_t value);
 // Whether the text begins like a number: "-", "+" or a digit.
 bool BeginsWithNumber(std::string_view text);
 
-// The decimal number the text begins with (optional sign, digits, optional fraction and
-// exponent), rounded to the nearest integer, halves away from zero; text after the number is
-// ignored, and a text that does not begin with a number gives 0. Values beyond the signed
-// 32-bit range saturate at its ends.
+// The decimal number the text begins with (optional sign, digits, optional fraction), rounded
+// to the nearest integer, halves away from zero; text after the number is ignored ("1e3" is
+// 1: there is no exponent), and a text that does not begin with a number gives 0. Values
+// beyond the signed 32-bit range saturate at its ends.
 int32_t ReadDecimal(std::string_view text);
 
 // A number in decimal without leading blanks or zeros.

@@ -63,7 +63,7 @@ void CopyCode(std::string_view text, const LinkTable& table, TextOutput& out) {
     if (line.front() == ';') continue;
     if (line.front() != Blank) {
       // Stand-alone labels and equates are written as define lines, the entry jump anew.
-      if (!Contains(line, " ") || Contains(line, " = ")) continue;
+      if (!Contains(line, " ") || IsEquateLine(line)) continue;
       if (BeginsWith(line, "main ")) {
         out.EndLine();
         out.Line(";       Main Program Start");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "driver/name_index.h"
+#include "driver/text.h"
 
 namespace kelpmoor {
 
@@ -31,6 +32,13 @@ inline constexpr int LinkKindCount = 7;
 // The constant kind of an opcode whose operands move into the constant pool ("chka", "chki",
 // "lca", "ldc", compared exactly), or nothing.
 std::optional<LinkKind> ConstantKindOf(std::string_view opcode);
+
+// Whether a line with a label column is an equate: it holds " = " before any quoted text, so
+// that a labelled string load such as "l6      lca     5 5 'a = b'" stays an instruction.
+// Both readings of the source decide so.
+inline bool IsEquateLine(std::string_view line) {
+  return Contains(BeforeQuote(line), " = ");
+}
 
 // One entry: a name (an equate, a label, or a constant's instruction text) and what it means.
 struct LinkEntry {

@@ -61,7 +61,7 @@ void ScanLine(std::string_view line, ScanState& state, LinkTable& table, TextOut
   std::string_view rest = TrimTrailingBlanks(line);
   std::string_view label;
   if (labelColumn) {
-    if (Contains(rest, " = ")) {
+    if (IsEquateLine(rest)) {
       AppendEquate(rest, table);
       return;
     }

@@ -59,18 +59,14 @@ OperandForm FormFor(char letter, int32_t value, int size) {
   }
 }
 
-std::string QuotedLine(const EncodingState& state) {
-  return std::string(TrimLeadingBlanks(state.CurrentLine)) + std::string(LineBreak);
-}
-
 void ReportSizeTooBig(EncodingState& state, char letter, int32_t value) {
   std::string decimal = value < 0 ? Decimal(value) : " " + Decimal(value);
-  state.diagnostics.ReportError(QuotedLine(state) + "Size too big " + letter + " " +
-                                HexWithoutZeros(value) + " /" + decimal);
+  ReportLineError(state, "Size too big " + std::string(1, letter) + " " + HexWithoutZeros(value) +
+                             " /" + decimal);
 }
 
 void ReportUnknownKind(EncodingState& state, char letter) {
-  state.diagnostics.ReportError(QuotedLine(state) + "Unknown operand type " + letter);
+  ReportLineError(state, "Unknown operand type " + std::string(1, letter));
 }
 
 // A byte of nibbles: each further token of the line shifts the low nibble of the value so
@@ -92,6 +88,12 @@ void EncodeMissingOpcode(EncodingState& state, std::string_view mnemonic) {
 }
 
 }  // namespace
+
+void ReportLineError(EncodingState& state, std::string_view message) {
+  std::string text(TrimLeadingBlanks(state.CurrentLine));
+  text.append(LineBreak).append(message);
+  state.diagnostics.ReportError(text);
+}
 
 void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
   int found = state.opcodes.FindOpcode(mnemonic);

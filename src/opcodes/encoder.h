@@ -35,4 +35,8 @@ struct EncodingState {
 // up) and the operand bytes in CodeBytes. Tokens beyond the opcode's operands stay unread.
 void EncodeInstruction(EncodingState& state, std::string_view mnemonic);
 
+// Reports a fault of the line being assembled in two console lines: the line without its
+// leading blanks, then the message.
+void ReportLineError(EncodingState& state, std::string_view message);
+
 }  // namespace kelpmoor

@@ -144,7 +144,8 @@ LabelLine ReadLabelLine(std::string_view line) {
     joined = line.substr(0, blank);
     joined.append(TrimLeadingBlanks(line.substr(blank + 1)));
   }
-  size_t equals = joined.find('=');
+  // An "=" inside quoted text does not make an equate.
+  size_t equals = BeforeQuote(joined).find('=');
   if (equals == std::string::npos) return {false, std::move(joined), {}};
   std::string_view text = joined;
   return {true, std::string(TrimTrailingBlanks(text.substr(0, equals))),

@@ -34,7 +34,7 @@ TidiedOperands TidyOperands(std::string_view operands);
 
 // A label line of the raw p-code, its inner blank run removed.
 struct LabelLine {
-  // Whether the line holds "=" and so gives the label a value.
+  // Whether the line holds "=" before any quote and so gives the label a value.
   bool isEquate = false;
   // The label, or the name of an equate.
   std::string name;

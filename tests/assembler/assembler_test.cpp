@@ -79,6 +79,7 @@ TEST(AssemblyStage, DefinesShowTheirValuesThroughAliases) {
       "define  big     70000",
       "define  small   -70000",
       "define  c3x",
+      "define  k1      1e3",
       "        ldci    3",
       "l9      retp",
   }));
@@ -97,6 +98,7 @@ TEST(AssemblyStage, DefinesShowTheirValuesThroughAliases) {
                         "        11170",
                         "        FFFEEE90",
                         "        0000",
+                        "        0001",
                         "0000    ldci b  4E 03",
                         "0002    retp    6F",
                     }));

@@ -40,6 +40,7 @@ TEST_F(LineAssemblerTest, EncodesPoolRecordsOnConstantLines) {
       {"chki    -200 16777216", "A4 FF 38 01 00 00 00 "},
       {"chki    -128 255", "91 80 FF "},
       {"chki    1.6 2.5", "11 02 03 "},
+      {"chki    1e3 -2.5e2", "19 01 FD "},
       {"chki", "00 "},
       {"chki    x y", "00 "},
       // Address bounds: always nine bytes.
@@ -54,6 +55,7 @@ TEST_F(LineAssemblerTest, EncodesPoolRecordsOnConstantLines) {
       {"ldc     0 0 ( )", "00 "},
       {"ldc     48 3 ( 1 3 47 )", "06 80 00 00 00 00 0A "},
       {"ldc     9 1 ( 8 )", "02 01 00 "},
+      {"ldc     9e3 1 ( 8e1 )", "02 01 00 "},
       {"ldc", "00 "},
       // Strings: the characters between the quotes, then a zero byte.
       {"lca     5 5 'hello'", "68 65 6C 6C 6F 00 "},
@@ -90,14 +92,33 @@ TEST_F(LineAssemblerTest, SetElementsOutsideTheSetOrAnOpenListNeitherHangNorCras
   }
 }
 
-TEST_F(LineAssemblerTest, AHugeSetIsBoundedByWhatItsCountByteCanSay) {
+TEST_F(LineAssemblerTest, ASetOfAtMost2040BitsFitsItsCountByte) {
   EXPECT_EQ(SetByteCount(2040), 255u);
-  EXPECT_EQ(SetByteCount(2041), 255u);
-  EXPECT_EQ(SetByteCount(2000000000), 255u);
-  EncodingState state = Assemble("ldc     2000000000 2 ( 0 2039 2040 1999999999 )", true);
+  EXPECT_EQ(SetByteCount(2041), 256u);
+  EXPECT_EQ(SetByteCount(2147483647), 268435456u);
+  EncodingState state = Assemble("ldc     2040 2 ( 0 2039 )", true);
   ASSERT_EQ(state.CodeBytes.size(), 3u * 256);
   EXPECT_EQ(state.CodeBytes.substr(0, 6), "FF 80 ");
   EXPECT_EQ(state.CodeBytes.substr(state.CodeBytes.size() - 6), "00 01 ");
+  EXPECT_EQ(platform.console, "");
+}
+
+// The count byte cannot state more than 255 bytes: the line is reported, as an operand that
+// does not fit is, and the set is written as far as the count byte reaches.
+TEST_F(LineAssemblerTest, ASetTooBigForItsCountByteIsReportedAndCutToWhatItCanState) {
+  const char* line = "d4      ldc     2041 3 ( 0 2039 2040 )";
+  EncodingState state{symbols, opcodes, diagnostics, 2, line, {}, {}, {}};
+  AssembleLine(state, std::string_view(line).substr(8), true);
+  EXPECT_EQ(platform.console, std::string(line) + "\r\nSet too big 2041\r\n");
+  EXPECT_TRUE(diagnostics.ErrorFlag());
+  ASSERT_EQ(state.CodeBytes.size(), 3u * 256);
+  EXPECT_EQ(state.CodeBytes.substr(0, 6), "FF 80 ");
+  EXPECT_EQ(state.CodeBytes.substr(state.CodeBytes.size() - 6), "00 01 ");
+  EXPECT_EQ(state.ListingName, "");
+
+  platform.console.clear();
+  EXPECT_EQ(Assemble("   ldc     2000000000 1 ( 1999999999 )", true).CodeBytes.size(), 3u * 256);
+  EXPECT_EQ(platform.console, "ldc     2000000000 1 ( 1999999999 )\r\nSet too big 2000000000\r\n");
 }
 
 TEST_F(LineAssemblerTest, PoolMnemonicsOnOtherLinesAreInstructions) {

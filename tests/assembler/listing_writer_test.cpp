@@ -83,12 +83,20 @@ TEST_F(ListingWriterTest, RowsWithoutBytesBeginWithTheirListingName) {
                     }));
 }
 
+// The name field is columns 9 to 16: a name of eight characters fills it and is shown whole,
+// directly before the bytes; only a longer one is cut.
 TEST_F(ListingWriterTest, ALongListingNameNeverMovesTheBytesOffColumnSeventeen) {
+  listing.WriteCodeLine(0x19, "abcdefgh", "00 ", "        abcdefgh 1");
   listing.WriteCodeLine(0x1A, "missing opcode abcdefghij", "00 ", "        abcdefghij 1");
   listing.WriteCodeLine(0x1B, "abcdefghij", "", "        abcdefghij");
+  listing.WriteCodeLine(0x1B, "abcdefgh", "", "        abcdefgh");
+  listing.WriteCodeLine(0x10000000, "abcdefgh", "00 ", "        abcdefgh");
   EXPECT_EQ(Text(), CrLfLines({
+                        "0019    abcdefgh00                                      abcdefgh 1",
                         "001A    missing 00                                      abcdefghij 1",
-                        "abcdefg                                                 abcdefghij",
+                        "abcdefgh                                                abcdefghij",
+                        "abcdefgh                                                abcdefgh",
+                        "10000000abcdefgh00                                      abcdefgh",
                     }));
 }
 

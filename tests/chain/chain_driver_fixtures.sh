@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs kelpmoor-chain on every real pcom program: those with compile errors must stop at the
 # listing check, those that use what the bytecode has no opcode for at the assembly (with
-# "Missing Opcode"), and every other one must produce its image.
+# "Missing Opcode", which the driver explains), and every other one must produce its image.
 #   chain_driver_fixtures.sh KELPMOOR FIXTURES_DIR
 set -u
 tool=$1
@@ -10,6 +10,8 @@ chain=$(cd "$(dirname "$0")/../.." && pwd)/tools/kelpmoor-chain
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# The driver's line on the missing opcodes of these programs.
+explained="^kelpmoor-chain: the V4 bytecode has no dec[cb], pred of a"
 
 for folder in "$fixtures"/pcom/*/; do
   name=$(basename "$folder")
@@ -32,6 +34,9 @@ for folder in "$fixtures"/pcom/*/; do
     failures=$((failures + 1))
   elif [ "$want" = assembly ] && ! grep -q "^Missing Opcode " "$work/$name.out"; then
     echo "FAIL $name: the assembly failed without a Missing Opcode message"
+    failures=$((failures + 1))
+  elif [ "$want" = assembly ] && ! grep -q "$explained" "$work/$name.out"; then
+    echo "FAIL $name: the driver did not explain the missing opcode"
     failures=$((failures + 1))
   fi
   [ "$failures" -eq 0 ] || { cat "$work/$name.out"; exit 1; }

@@ -179,5 +179,36 @@ TEST(Chain, CarriesMegabyteLinesToTheImage) {
   EXPECT_TRUE(Contains(bin, text + '\0')) << "the string in the image";
 }
 
+// A set of more than 2040 bits: its count byte cannot state the bytes it needs. The assembly
+// reports the line in each pass and fails; its listing is still complete and in step, and the
+// image stage reads it without a fault: the set as far as 255 bytes reach, then the code.
+TEST(Chain, ASetTooBigForItsCountByteFailsTheAssemblyAndKeepsTheListingReadable) {
+  Chain chain(
+      "l   3\n ldc(  0  2039  2040)\n sroi          9\n retp\nq\n mst   0\n"
+      " cup   0   l   3\n stp\n");
+  ASSERT_EQ(chain.Run("prog.p4").exitCode, 0);
+  ASSERT_EQ(chain.Run("prog.p4a").exitCode, 0);
+  const std::string pool = "d3      ldc     2041 3 ( 0 2039 2040 )";
+  EXPECT_TRUE(Contains(chain.File("prog.p4b"), "\r\n" + pool + "\r\n"));
+
+  StageRun assembly = chain.Run("prog.p4b");
+  EXPECT_EQ(assembly.exitCode, 1);
+  EXPECT_EQ(ConsoleLines(assembly.console),
+            (std::vector<std::string>{pool, "Set too big 2041", pool, "Set too big 2041"}));
+  const std::string& listing = chain.File("prog.lst");
+  EXPECT_EQ(testing::FirstAddressMismatch(listing), "");
+  EXPECT_TRUE(Contains(listing, "l3      ldc     d3 2041 3 ( 0 2039 2040 )\r\n"));
+
+  StageRun image = chain.Run("prog.lst");
+  EXPECT_EQ(image.exitCode, 0);
+  EXPECT_EQ(image.console, "");
+  const std::string& bin = chain.File("prog.bin");
+  EXPECT_EQ(bin.size(), testing::ListingByteCount(listing));
+  // The set: the count 255, the byte of elements 2032 to 2039 first, 253 empty bytes, and the
+  // byte of elements 0 to 7 last; element 2040 lies beyond the bytes and is left out.
+  const std::string set = Bytes({0xFF, 0x80}) + std::string(253, '\0') + Bytes({0x01});
+  EXPECT_EQ(bin.substr(22, set.size()), set);
+}
+
 }  // namespace
 }  // namespace kelpmoor

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,90 @@ TEST(OutputFailure, TheImageStageStopsAtTheFirstOutputItCannotCreate) {
     }
     EXPECT_EQ(run.platform.files.at("prog.lst"), kListing);
   }
+}
+
+// A platform that runs out of memory while reading the input, or while writing an output (a
+// stage's tables and buffers fill it), or whose outputs fail in some other way.
+class StarvedPlatform : public MemoryPlatform {
+ public:
+  enum class Failure { ReadingOutOfMemory, WritingOutOfMemory, WritingOtherFault };
+  explicit StarvedPlatform(Failure failure) : failure_(failure) {}
+
+  // The outputs destroyed before they were closed; the disk platform removes such files.
+  std::vector<std::string> abandoned;
+
+  std::string ReadFile(const std::string& name) override {
+    if (failure_ == Failure::ReadingOutOfMemory) throw std::bad_alloc();
+    return MemoryPlatform::ReadFile(name);
+  }
+
+  std::unique_ptr<OutputFile> CreateFile(const std::string& name) override {
+    MemoryPlatform::CreateFile(name);
+    return std::make_unique<Output>(*this, name);
+  }
+
+ private:
+  class Output : public OutputFile {
+   public:
+    Output(StarvedPlatform& platform, std::string name)
+        : platform_(platform), name_(std::move(name)) {}
+    ~Output() override {
+      if (!closed_) platform_.abandoned.push_back(name_);
+    }
+    void Write(std::string_view) override {
+      if (platform_.failure_ == Failure::WritingOtherFault) throw std::runtime_error("no luck");
+      throw std::bad_alloc();
+    }
+    void Close() override { closed_ = true; }
+
+   private:
+    StarvedPlatform& platform_;
+    std::string name_;
+    bool closed_ = false;
+  };
+
+  Failure failure_;
+};
+
+// Running out of memory is not a platform error, yet it too is one message and exit code 1,
+// and the output being written is abandoned, never left half-written.
+TEST(OutputFailure, RunningOutOfMemoryIsOneMessageAndLeavesNoUnfinishedOutput) {
+  struct Case {
+    const char* commandTail;
+    const char* input;
+    std::string content;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"prog.p4", "prog.p4", kRawPcode, "prog.p4a"},
+      {"prog.p4a", "prog.p4a", kP4aHeader + "main    retp\n", "prog.p4b"},
+      {"prog.p4b", "prog.p4b", kP4bHeader + "        retp\n", "prog.lst"},
+      {"prog.lst", "prog.lst", kListing, "prog.bin"},
+      {"prog.lis /SOURCE", "prog.lis", kCompilerListing, "prog.p4i"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandTail);
+    StarvedPlatform reading(StarvedPlatform::Failure::ReadingOutOfMemory);
+    reading.files[c.input] = c.content;
+    EXPECT_EQ(RunKelpmoor(c.commandTail, reading), 1);
+    EXPECT_EQ(reading.console, "Out of memory reading '" + std::string(c.input) + "'\r\n");
+    EXPECT_TRUE(reading.created.empty());
+
+    StarvedPlatform writing(StarvedPlatform::Failure::WritingOutOfMemory);
+    writing.files[c.input] = c.content;
+    EXPECT_EQ(RunKelpmoor(c.commandTail, writing), 1);
+    EXPECT_EQ(writing.console, "Out of memory reading '" + std::string(c.input) + "'\r\n");
+    EXPECT_EQ(writing.created, std::vector<std::string>{c.output});
+    EXPECT_EQ(writing.abandoned, std::vector<std::string>{c.output});
+  }
+}
+
+TEST(OutputFailure, AnyOtherFailureIsOneMessageNamingTheInput) {
+  StarvedPlatform platform(StarvedPlatform::Failure::WritingOtherFault);
+  platform.files["prog.p4"] = kRawPcode;
+  EXPECT_EQ(RunKelpmoor("prog.p4", platform), 1);
+  EXPECT_EQ(platform.console, "Cannot process 'prog.p4' (no luck)\r\n");
+  EXPECT_EQ(platform.abandoned, std::vector<std::string>{"prog.p4a"});
 }
 
 // Each stage has read its input whole before it creates its output, so an input that carries

@@ -52,5 +52,14 @@ TEST(SourceText, EndsTheTextAtCtrlZ) {
   EXPECT_EQ(Lines(source.Text()), (Expected{"one", "two"}));
 }
 
+TEST(SourceText, SkipsAByteOrderMarkAtTheStartOnly) {
+  EXPECT_EQ(SourceText("\xEF\xBB\xBF;       File\r\n").Text(), ";       File\r\n");
+  EXPECT_EQ(SourceText("\xEF\xBB\xBF").Text(), "");
+  // Anywhere else, or cut short, the bytes are text like any other.
+  EXPECT_EQ(SourceText("l   3\n\xEF\xBB\xBF").Text(), "l   3\n\xEF\xBB\xBF");
+  EXPECT_EQ(SourceText("\xEF\xBB;").Text(), "\xEF\xBB;");
+  EXPECT_EQ(SourceText("\xEF\xBB\xBF\x1A rest").Text(), "");
+}
+
 }  // namespace
 }  // namespace kelpmoor

@@ -71,6 +71,10 @@ TEST(NameCheck, ReportsOnlyTheFirstFailingCheck) {
       {"a.b.c", "Invalid filename 'a.b.c' - Long filenames are not supported"},
       {"my prog.p4", "Invalid filename 'my prog.p4' - Long filenames are not supported"},
       {"prog.p4 -h", "Invalid filename 'prog.p4 -h' - Long filenames are not supported"},
+      {"q\"x.p4", "Invalid filename 'q\"x.p4' - Long filenames are not supported"},
+      {"prog.p\"", "Invalid filename 'prog.p\"' - Long filenames are not supported"},
+      {"q\"x*.p4", "Invalid filename 'q\"x*.p4' - Long filenames are not supported"},
+      {"abcdefgh\".p4", "Filename 'abcdefgh\".p4' too long - Long filenames are not supported"},
       {"*.p4", "Invalid filename '*.p4' - Wildcard filenames are not supported"},
       {"prog?.p4", "Invalid filename 'prog?.p4' - Wildcard filenames are not supported"},
   };

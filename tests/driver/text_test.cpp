@@ -48,9 +48,13 @@ TEST(ReadDecimal, ReadsTheNumberTheTextBeginsWith) {
       {"-3", -3},          {"+7", 7},        {"12", 12},       {"0", 0},
       {"", 0},             {"-", 0},         {"+", 0},         {"abc", 0},
       {"12abc", 12},       {"5 3", 5},       {"2.5", 3},       {"-2.5", -3},
-      {"2.4", 2},          {"1.0e3", 1000},  {"1e", 1},        {"7.", 7},
-      {"-.5", 0},          {".5", 0},        {"00012", 12},    {"1e-9", 0},
+      {"2.4", 2},          {"2.49999", 2},   {"2.50", 3},      {"7.", 7},
+      {"0.5", 1},          {"-0.5", -1},     {"-0.4", 0},      {"1.9x", 2},
+      {"-.5", 0},          {".5", 0},        {"00012", 12},    {"5..5", 5},
       {"2147483647", 2147483647},            {"-2147483648", -2147483647 - 1},
+      // A number is its leading digits: an exponent is text after the number.
+      {"1e3", 1},          {"1.0e3", 1},     {"2.5e1", 3},     {"-1E3", -1},
+      {"1e", 1},           {"1e-9", 1},      {"1e999", 1},     {"-1e999", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.value) << '"' << c.text << '"';
 }
@@ -61,9 +65,11 @@ TEST(ReadDecimal, SaturatesBeyondThirtyTwoBits) {
   EXPECT_EQ(ReadDecimal("2147483648"), kMax);
   EXPECT_EQ(ReadDecimal("99999999999999999999999999"), kMax);
   EXPECT_EQ(ReadDecimal("-2147483649"), kMin);
-  EXPECT_EQ(ReadDecimal("1e999"), kMax);
-  EXPECT_EQ(ReadDecimal("-1e999"), kMin);
+  EXPECT_EQ(ReadDecimal("2147483647.5"), kMax);
+  EXPECT_EQ(ReadDecimal("-2147483648.5"), kMin);
+  EXPECT_EQ(ReadDecimal("-2147483647.5"), kMin);
   EXPECT_EQ(ReadDecimal(std::string(5000, '9')), kMax);
+  EXPECT_EQ(ReadDecimal("-" + std::string(5000, '9') + ".9"), kMin);
 }
 
 std::vector<std::string> Tokens(std::string_view text, int count) {

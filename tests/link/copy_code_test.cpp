@@ -125,6 +125,13 @@ TEST(CopyCode, DropsWhatTheTopOfTheFileStates) {
             CrLfLines({"", "l7      chki    d9 1 10", "        ujp     l4", "", "        retp"}));
 }
 
+TEST(CopyCode, KeepsALabelledStringThatHoldsAnEqualsSign) {
+  LinkTable table;
+  table.Append({"lca     200 5 'a = b'", "", 0, LinkKind::LcaConstant});
+  EXPECT_EQ(Copy("l6      lca     200 5 'a = b'\nl7 = 2\n        fjp     l6\n", table),
+            CrLfLines({"", "l6      lca     d3 200 5 'a = b'", "        fjp     l6"}));
+}
+
 TEST(CopyCode, WritesOneEmptyLineForEachRunOfEmptyLines) {
   const LinkTable table;
   std::string text =

@@ -32,8 +32,16 @@ TEST(ScanSource, MakesTheEntriesOfEachKindOfLine) {
        "l5 = 2.5\nl6 = -2.5\nl7 = 1.4",
        {"3 1 l5 ->  = 3", "4 1 l6 ->  = -3", "5 1 l7 ->  = 1"}},
       {"equate without a number", "l5 = x", {"3 1 l5 ->  = 0"}},
+      {"equate value has no exponent", "l5 = 1e3", {"3 1 l5 ->  = 1"}},
       {"equate beyond 32 bits saturates", "l5 = 99999999999", {"3 1 l5 ->  = 2147483647"}},
       {"no blanks around the equals sign", "l5=12", {"3 2 l5=12 ->  = 0"}},
+      // pcom puts a jump label on the string load that follows it; " = " in the string is
+      // text, not an equate.
+      {"labelled string holding an equals sign",
+       "l6      lca     200 5 'a = b'",
+       {"3 6 lca     200 5 'a = b' ->  = 0"}},
+      {"equals sign before and inside the quotes", "l5 = 7 'a = b'", {"3 1 l5 ->  = 7"}},
+      {"lone quote before the equals sign", "l5'x = 1", {}},
       {"two labels bound to one instruction",
        "l3\nl4\nl5      lca     5 3 'abc'",
        {"3 2 l3 -> l5 = 0", "4 2 l4 -> l5 = 0", "5 6 lca     5 3 'abc' ->  = 0"}},

@@ -43,6 +43,10 @@ TEST_F(EncoderTest, ChoosesTheShortestFormAndNamesIt) {
       {"ldci 255", "4E FF ", "ldci b"},
       {"ldci 256", "4F 01 00 ", "ldci w"},
       {"ldci 65536", "50 00 01 00 00 ", "ldci l"},
+      // A number is its leading digits, a fraction rounded: no exponent.
+      {"ldci 1e3", "4E 01 ", "ldci b"},
+      {"ldci 2.5", "4E 03 ", "ldci b"},
+      {"ldci -2.5", "50 FF FF FF FD ", "ldci l"},
       {"mst 0", "63 ", "mst  z"},
       {"mst 1", "64 ", "mst  o"},
       {"mst 3", "65 03 ", "mst  b"},

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Outputs that cannot be written to their end, as on a full disk (here: a limit on the size of
-# the files the tool may write). The unfinished output must not be left behind, and an input
+# the files the tool may write, with its signal ignored or at its default). The unfinished output must not be left behind, and an input
 # that carries the output's name must be left as it was; an output that does replace its input
 # keeps the input's permissions.
 #   unfinished_outputs.sh KELPMOOR
@@ -25,10 +25,22 @@ snapshot() {
 }
 
 # Runs the tool in the folder with writes limited to 4 kB per file; sets console and status.
+# Started with the signal of that limit ignored, as some shells and services do.
 run_limited() {
   local folder=$1
   shift
   console=$(cd "$folder" && ulimit -f 4 && trap '' XFSZ && "$tool" "$@" 2>&1)
+  status=$?
+}
+
+# The same, as from an ordinary shell: the signal at its default, which would kill the tool at
+# the limit unless the tool ignores it. env resets it where the test itself runs with it ignored.
+default_xfsz=()
+env --default-signal=XFSZ true 2>/dev/null && default_xfsz=(env --default-signal=XFSZ)
+run_limited_ordinary() {
+  local folder=$1
+  shift
+  console=$(cd "$folder" && ulimit -f 4 && "${default_xfsz[@]}" "$tool" "$@" 2>&1)
   status=$?
 }
 
@@ -45,6 +57,15 @@ mkdir "$folder"
 raw_pcode >"$folder/prog.p4"
 before=$(snapshot "$folder")
 run_limited "$folder" prog.p4
+expect_failure prog.p4a
+[ "$(snapshot "$folder")" = "$before" ] || fail "the unfinished prog.p4a was left behind"
+
+case_name="unfinished output, from an ordinary shell"
+folder=$work/ordinary
+mkdir "$folder"
+raw_pcode >"$folder/prog.p4"
+before=$(snapshot "$folder")
+run_limited_ordinary "$folder" prog.p4
 expect_failure prog.p4a
 [ "$(snapshot "$folder")" = "$before" ] || fail "the unfinished prog.p4a was left behind"
 

@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"l1234=56", true, "l1234", "56"},
         LabelCase{"l1004=          9", true, "l1004", "9"}, LabelCase{"x=", true, "x", ""},
         // Only the first blank run is removed; later blanks stay.
-        LabelCase{"a b  c", false, "ab  c", ""}, LabelCase{"a b = c d", true, "ab", "c d"}));
+        LabelCase{"a b  c", false, "ab  c", ""}, LabelCase{"a b = c d", true, "ab", "c d"},
+        // An "=" inside quoted text makes no equate; one before the quote does.
+        LabelCase{"l   6 'a = b'", false, "l6 'a = b'", ""},
+        LabelCase{"l   6='a=b'", true, "l6", "'a=b'"}));
 
 }  // namespace
 }  // namespace kelpmoor

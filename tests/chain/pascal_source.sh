@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The chain from Pascal source, with a real pcom built here from Pascal-P4's pcom.pas by Free
+# Pascal: an example compiles to its approved outputs, a program with compile errors stops at
+# the listing check, and one with real numbers compiles to the p-code of its golden case and is
+# explained at the assembly.
+#   pascal_source.sh KELPMOOR PASCAL_P4_DIR
+# Skipped (exit code 77) where there is no pcom.pas or no fpc to build it with.
+set -u
+tool=$(realpath "$1")
+p4=$2
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+chain=$repo/tools/kelpmoor-chain
+epoch=1735664709 # the golden cases' time
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+[ -f "$p4/pcom.pas" ] || skip "no Pascal-P4 source $p4/pcom.pas to build pcom from"
+command -v fpc >/dev/null || skip "no fpc (Free Pascal) to build pcom with"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/p4"
+cp "$p4/pcom.pas" "$work/p4/"
+if ! (cd "$work/p4" && fpc -Miso pcom.pas >build.log 2>&1); then
+  echo "FAIL: fpc could not build pcom:"
+  tail -n 20 "$work/p4/build.log"
+  exit 1
+fi
+pcom=$work/p4/pcom
+
+failures=0
+fail() { echo "FAIL [$case_name]: $*"; failures=$((failures + 1)); }
+
+# Runs the chain in the work folder: first the environment's NAME=VALUE words, then the
+# chain's arguments. Sets out, err and status.
+run_chain() {
+  local environment=("KELPMOOR=$tool" "SOURCE_DATE_EPOCH=$epoch" LC_ALL=C)
+  while [[ $# -gt 0 && $1 == [A-Z]*=* ]]; do
+    environment+=("$1")
+    shift
+  done
+  (cd "$work" && env -u KELPMOOR_PCOM "${environment[@]}" sh "$chain" "$@" \
+    >"$work/out" 2>"$work/err")
+  status=$?
+  out=$(tr -d '\r' <"$work/out")
+  err=$(cat "$work/err")
+}
+
+case_name="an example from its source alone, beside the p-code of another program"
+mkdir "$work/hello"
+cp "$repo/examples/hello/hello.pas" "$work/hello/"
+cp "$repo/examples/sieve/sieve.p4" "$work/hello/hello.p4"
+run_chain "KELPMOOR_PCOM=$pcom" -s -t hello/hello
+[ "$status" -eq 0 ] || fail "exit code $status: $err"
+[ -z "$err" ] || fail "stderr: $err"
+[ "$(head -n 2 <<<"$out")" = "compile   pcom hello.p4 < hello.pas > hello.lis
+check     kelpmoor hello.lis /SOURCE" ] || fail "stdout: $out"
+for file in hello.p4 hello.lis; do
+  cmp -s "$work/hello/$file" "$repo/examples/hello/$file" || fail "$file is not pcom's"
+done
+for file in "$repo/tests/cases/examples/hello/out"/*; do
+  cmp -s "$work/hello/$(basename "$file")" "$file" ||
+    fail "$(basename "$file") differs from the approved one"
+done
+
+case_name="compile errors stop the chain at the listing check"
+mkdir "$work/erreof"
+cp "$repo/tests/chain/pascal/erreof.pas" "$work/erreof/"
+run_chain -p "$pcom" erreof/erreof
+[ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+grep -q "^   \*\*\* eof encountered" <<<"$out" || fail "the compile errors were not shown: $out"
+[ "$err" = "kelpmoor-chain: the listing check stage failed on erreof.lis (exit code 1)" ] ||
+  fail "stderr: $err"
+[ -s "$work/erreof/erreof.p4" ] || fail "pcom wrote no p-code"
+[ ! -e "$work/erreof/erreof.p4a" ] || fail "the chain went on after the listing check"
+
+case_name="real numbers, with pcom on the PATH"
+mkdir "$work/reals"
+cp "$repo/tests/chain/pascal/reals.pas" "$work/reals/"
+run_chain "PATH=$work/p4:$PATH" reals/reals.pas
+[ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+cmp -s "$work/reals/reals.p4" "$repo/tests/cases/chain/real-numbers/in/reals.p4" ||
+  fail "reals.p4 is not the p-code of the golden case chain/real-numbers"
+[ "$err" = "kelpmoor-chain: the program uses real numbers (ldcr cspwrr cspsqt cspsin cspcos cspexp csplog cspatn csprdr), which the V4 bytecode cannot hold
+kelpmoor-chain: the assembly stage failed on reals.p4b (exit code 1)" ] || fail "stderr: $err"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "the chain from Pascal source behaved"
