@@ -14,7 +14,11 @@
 #            turned into CR LF, and must give the same results
 #   from     a folder, relative to the repository, whose files are copied in before in/
 #   chain    when present, the case runs tools/kelpmoor-chain (with KELPMOOR naming the tool)
-#            instead of the tool itself, and the console holds its standard error too; the
+#            instead of the tool itself, and the console holds its standard error too
+#   tool     the name of another program of the build to run instead of kelpmoor (found
+#            beside it), such as kelpmoor-run
+#   stdin    the standard input of the run (absent: empty)
+#   stderr   the expected standard error (absent: must be empty); the
 #            chain finds no pcom, whatever the machine has
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
@@ -60,12 +64,17 @@ run_variant() {
     cp -a "$work/run/." "$work/before/"
   fi
   read_args
+  stdin=/dev/null
+  [ -f "$case_dir/stdin" ] && stdin=$case_dir/stdin
+  program=$tool
+  [ -f "$case_dir/tool" ] && program=$(dirname "$tool")/$(tr -d '\r\n' <"$case_dir/tool")
   if [ -f "$case_dir/chain" ]; then
     (cd "$work/run" && unset KELPMOOR_PCOM && PATH=$(path_without_pcom) &&
       SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
-      sh "$repo/tools/kelpmoor-chain" "${args[@]}" >"$work/console" 2>&1)
+      sh "$repo/tools/kelpmoor-chain" "${args[@]}" <"$stdin" >"$work/console" 2>&1)
   else
-    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$program" "${args[@]}" <"$stdin" \
+      >"$work/console" 2>"$work/stderr")
   fi
   status=$?
 
@@ -81,11 +90,16 @@ run_variant() {
     done
     rmdir "$case_dir/out" 2>/dev/null
     if [ -s "$work/console" ]; then cp "$work/console" "$case_dir/console"; else rm -f "$case_dir/console"; fi
+    if [ -s "$work/stderr" ]; then cp "$work/stderr" "$case_dir/stderr"; else rm -f "$case_dir/stderr"; fi
     if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi
     return
   fi
 
-  [ -s "$work/stderr" ] && fail "standard error is not empty: $(head -c 400 "$work/stderr")"
+  if [ -f "$case_dir/stderr" ]; then
+    cmp -s "$work/stderr" "$case_dir/stderr" || fail "standard error differs: $(head -c 400 "$work/stderr")"
+  elif [ -s "$work/stderr" ]; then
+    fail "standard error is not empty: $(head -c 400 "$work/stderr")"
+  fi
   want_status=0
   [ -f "$case_dir/status" ] && want_status=$(tr -d ' \r\n' <"$case_dir/status")
   [ "$status" = "$want_status" ] || fail "exit code $status, expected $want_status"

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <system_error>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -70,17 +70,25 @@ bool HostFile::Close(std::string& reason) {
 int HostFile::Descriptor() const { return KELPMOOR_FILENO(stream_); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    reason = "Is a directory";
+    return std::nullopt;
+  }
   errno = 0;
-  std::ifstream file(path, std::ios::binary);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     reason = ErrorText();
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    reason = ErrorText();
-    return std::nullopt;
-  }
+  std::string bytes;
+  char block[1 << 16];
+  size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+  const bool failed = std::ferror(file) != 0;
+  if (failed) reason = ErrorText();
+  std::fclose(file);
+  if (failed) return std::nullopt;
   return bytes;
 }
 

@@ -1,5 +1,7 @@
 // kelpmoor-run: runs a bytecode image on this computer with the meaning Pascal-P4 gives it.
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,5 +126,12 @@ int main(int argc, char** argv) {
     std::printf("kelpmoor-run %s\n", KELPMOOR_VERSION);
     return 0;
   }
-  return RunImage(*parsed);
+  try {
+    return RunImage(*parsed);
+  } catch (const std::bad_alloc&) {
+    Say("out of memory running '" + parsed->image + "'");
+  } catch (const std::exception& failure) {
+    Say("cannot run '" + parsed->image + "' (" + failure.what() + ")");
+  }
+  return kCannotStart;
 }
