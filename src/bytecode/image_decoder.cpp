@@ -15,6 +15,13 @@ constexpr uint8_t kUjpOpcode = 125;
 constexpr uint32_t kEntryVectorSize = 4;  // the link byte and the entry jump
 constexpr uint32_t kAddressBoundsSize = 9;
 constexpr int32_t kUnowned = -1;
+constexpr uint32_t kNoOrigin = 0;  // code reached from the entry vector itself
+
+// Code still to be decoded, and the instruction whose jump, call or case table leads there.
+struct PendingCode {
+  uint32_t address;
+  uint32_t from;
+};
 
 std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
 
@@ -69,7 +76,7 @@ class Decoder {
       return Fail(0, "the link byte puts the constant pool at offset " +
                          Decimal(image_.poolOffset) + ", inside the entry vector");
     }
-    pending_.push_back(1);
+    pending_.push_back({1, kNoOrigin});
     return true;
   }
 
@@ -84,29 +91,42 @@ class Decoder {
   bool FollowCode() {
     ReferBoundsRecords();
     while (!pending_.empty()) {
-      uint32_t address = pending_.back();
+      PendingCode code = pending_.back();
       pending_.pop_back();
-      if (!Visit(address)) return false;
+      if (!Visit(code)) return false;
     }
     image_.entry = static_cast<uint32_t>(image_.instructions.front().operands[0]);
     return true;
   }
 
-  // Decodes the instructions from `address` on until the flow ends or reaches known code.
-  bool Visit(uint32_t address) {
+  // Decodes the instructions from `code.address` on until the flow ends or reaches known code.
+  bool Visit(PendingCode code) {
+    uint32_t address = code.address;
     for (;;) {
       if (address >= Size()) return Fail(address, "the code runs past the end of the image");
       int32_t owner = owner_[address];
       if (owner != kUnowned) {
-        if (image_.instructions[static_cast<size_t>(owner)].address == address) return true;
-        return Fail(address, "code is reached in the middle of the instruction at " +
-                                 Hex(image_.instructions[static_cast<size_t>(owner)].address));
+        const Instruction& known = image_.instructions[static_cast<size_t>(owner)];
+        if (known.address == address) return true;
+        return Fail(address, (code.from == kNoOrigin || address != code.address
+                                  ? std::string("the code")
+                                  : "the " + WhatLeads(code.from)) +
+                                 " leads into the middle of the instruction at " +
+                                 Hex(known.address));
       }
       std::optional<Instruction> instruction = DecodeInstruction(image_.bytes, address, fault_);
       if (!instruction || !Claim(*instruction) || !Follow(*instruction)) return false;
       if (EndsFlow(*instruction->form)) return true;
       address = instruction->End();
     }
+  }
+
+  // "jump at 00C2", "call at 0100", "case table of the xjp at 00FC".
+  std::string WhatLeads(uint32_t from) const {
+    const Instruction& instruction = image_.instructions[static_cast<size_t>(owner_[from])];
+    const std::string& mnemonic = instruction.form->mnemonic;
+    if (mnemonic == "xjp") return "case table of the xjp at " + Hex(from);
+    return mnemonic + " at " + Hex(from);
   }
 
   bool Claim(const Instruction& instruction) {
@@ -128,16 +148,20 @@ class Decoder {
     switch (ReferenceOf(instruction, target)) {
       case Reference::Jump:
       case Reference::Call:
-        if (target < kEntryVectorSize || target >= Size()) {
-          return Fail(instruction.address, instruction.form->mnemonic + " to " + Hex(target) +
-                                               ", outside the code of the image");
+        // The entry jump at 1 may be jumped to like any instruction; the link byte may not.
+        if (target == 0 || target >= Size()) {
+          return Fail(instruction.address,
+                      instruction.form->mnemonic + " to " + Hex(target) +
+                          (target == 0 ? ", the link byte" : ", outside the image"));
         }
-        pending_.push_back(target);
+        pending_.push_back({target, instruction.address});
         return true;
       case Reference::Pool:
         if (target < kEntryVectorSize || target >= Size()) {
-          return Fail(instruction.address, instruction.form->mnemonic + " names " +
-                                               Hex(target) + ", outside the pool of the image");
+          return Fail(instruction.address,
+                      instruction.form->mnemonic + " names " + Hex(target) +
+                          (target < kEntryVectorSize ? ", inside the entry vector"
+                                                     : ", outside the image"));
         }
         references_.push_back({*PoolKindOf(*instruction.form), target, instruction.address});
         return true;
@@ -155,7 +179,7 @@ class Decoder {
     for (uint32_t at = xjp.End(); at < Size(); ++entries) {
       const OpcodeForm* form = OpcodeForms::Standard().Find(image_.bytes[at]);
       if (!form || (!Is(*form, "ujp") && !Is(*form, "ujc"))) break;
-      pending_.push_back(at);
+      pending_.push_back({at, xjp.address});
       at += static_cast<uint32_t>(form->length);
     }
     image_.instructions[static_cast<size_t>(owner_[xjp.address])].caseEntries = entries;
@@ -312,7 +336,9 @@ class Decoder {
         rows.push_back({RowKind::Pool, at, record.length, static_cast<uint32_t>(nextRecord++)});
         at += record.length;
       } else {
-        uint32_t end = at;
+        // Every byte claimed is claimed from the start of its instruction or record, so an
+        // owned byte here would be a fault of the decoder; it is shown as data all the same.
+        uint32_t end = at + 1;
         while (end < Size() && owner_[end] == kUnowned) ++end;
         rows.push_back({RowKind::Data, at, end - at, 0});
         at = end;
@@ -322,7 +348,7 @@ class Decoder {
 
   DecodedImage image_;
   std::vector<int32_t> owner_;
-  std::vector<uint32_t> pending_;
+  std::vector<PendingCode> pending_;
   std::vector<PoolReference> references_;
   DecodeFault fault_;
 };
