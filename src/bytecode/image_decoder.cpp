@@ -37,6 +37,20 @@ int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t c
 
 bool Is(const OpcodeForm& form, std::string_view mnemonic) { return form.mnemonic == mnemonic; }
 
+std::string RecordWithArticle(PoolKind kind) {
+  switch (kind) {
+    case PoolKind::AddressBounds:
+      return "an address-bounds record";
+    case PoolKind::IntegerBounds:
+      return "an integer-bounds record";
+    case PoolKind::String:
+      return "a string";
+    case PoolKind::Set:
+      return "a set";
+  }
+  return "a record";
+}
+
 // Follows the code from the entry and collects what it names; owner[] tells, for every byte,
 // which instruction (or, with an offset, which record) holds it.
 class Decoder {
@@ -198,10 +212,9 @@ class Decoder {
     for (const PoolReference& reference : references_) {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
-        return Fail(reference.address, "the pool record is named as a " +
-                                           std::string(PoolKindName(image_.pool.back().kind)) +
-                                           " and as a " +
-                                           std::string(PoolKindName(reference.kind)));
+        return Fail(reference.address, "the pool record is named as " +
+                                           RecordWithArticle(image_.pool.back().kind) +
+                                           " and as " + RecordWithArticle(reference.kind));
       }
       if (!ReadRecord(reference)) return false;
     }

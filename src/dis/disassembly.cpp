@@ -232,9 +232,9 @@ void WriteSummary(std::string& out, const DecodedImage& image, const Counts& cou
 std::string_view PoolRowName(PoolKind kind) {
   switch (kind) {
     case PoolKind::AddressBounds:
-      return "bounds a";
+      return "abounds";
     case PoolKind::IntegerBounds:
-      return "bounds i";
+      return "ibounds";
     case PoolKind::String:
       return "string";
     case PoolKind::Set:
