@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   kelpmoor::DisOutput output;
   int status = kelpmoor::RunDisassembler(arguments, files, output);
   if (!WriteAll(stdout, output.out)) {
-    output.err += std::string("kelpmoor-dis: cannot write the output: ") + std::strerror(errno) +
-                  "\n";
+    output.err +=
+        std::string("kelpmoor-dis: cannot write the output: ") + std::strerror(errno) + "\n";
     status = kelpmoor::DisBadInput;
   }
   WriteAll(stderr, output.err);

@@ -23,7 +23,9 @@ struct PendingCode {
   uint32_t from;
 };
 
-std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
+std::string Hex(uint32_t value) {
+  return HexDigits(static_cast<int32_t>(value), 4);
+}
 
 int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t count,
                       bool signExtend) {
@@ -35,7 +37,9 @@ int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t c
   return static_cast<int32_t>(value);
 }
 
-bool Is(const OpcodeForm& form, std::string_view mnemonic) { return form.mnemonic == mnemonic; }
+bool Is(const OpcodeForm& form, std::string_view mnemonic) {
+  return form.mnemonic == mnemonic;
+}
 
 std::string RecordWithArticle(PoolKind kind) {
   switch (kind) {
@@ -55,8 +59,7 @@ std::string RecordWithArticle(PoolKind kind) {
 // which instruction (or, with an offset, which record) holds it.
 class Decoder {
  public:
-  explicit Decoder(std::string_view image)
-      : owner_(image.size(), kUnowned) {
+  explicit Decoder(std::string_view image) : owner_(image.size(), kUnowned) {
     image_.bytes.assign(image.begin(), image.end());
   }
 
@@ -98,8 +101,7 @@ class Decoder {
   void ReferBoundsRecords() {
     if (image_.poolOffset == 0) return;
     references_.push_back({PoolKind::AddressBounds, image_.poolOffset, 0});
-    references_.push_back(
-        {PoolKind::AddressBounds, image_.poolOffset + kAddressBoundsSize, 0});
+    references_.push_back({PoolKind::AddressBounds, image_.poolOffset + kAddressBoundsSize, 0});
   }
 
   bool FollowCode() {
@@ -122,11 +124,11 @@ class Decoder {
       if (owner != kUnowned) {
         const Instruction& known = image_.instructions[static_cast<size_t>(owner)];
         if (known.address == address) return true;
-        return Fail(address, (code.from == kNoOrigin || address != code.address
-                                  ? std::string("the code")
-                                  : "the " + WhatLeads(code.from)) +
-                                 " leads into the middle of the instruction at " +
-                                 Hex(known.address));
+        return Fail(
+            address,
+            (code.from == kNoOrigin || address != code.address ? std::string("the code")
+                                                               : "the " + WhatLeads(code.from)) +
+                " leads into the middle of the instruction at " + Hex(known.address));
       }
       std::optional<Instruction> instruction = DecodeInstruction(image_.bytes, address, fault_);
       if (!instruction || !Claim(*instruction) || !Follow(*instruction)) return false;
@@ -213,8 +215,8 @@ class Decoder {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
         return Fail(reference.address, "the pool record is named as " +
-                                           RecordWithArticle(image_.pool.back().kind) +
-                                           " and as " + RecordWithArticle(reference.kind));
+                                           RecordWithArticle(image_.pool.back().kind) + " and as " +
+                                           RecordWithArticle(reference.kind));
       }
       if (!ReadRecord(reference)) return false;
     }
@@ -223,8 +225,8 @@ class Decoder {
 
   std::string Naming(const PoolReference& reference) const {
     return reference.from == 0 ? std::string("the address-bounds record")
-                               : "the " + std::string(PoolKindName(reference.kind)) +
-                                     " named at " + Hex(reference.from);
+                               : "the " + std::string(PoolKindName(reference.kind)) + " named at " +
+                                     Hex(reference.from);
   }
 
   bool ReadRecord(const PoolReference& reference) {
@@ -234,8 +236,7 @@ class Decoder {
     if (!MeasureRecord(reference, record)) return false;
     for (uint32_t at = record.address; at < record.address + record.length; ++at) {
       if (owner_[at] != kUnowned) {
-        return Fail(record.address, Naming(reference) + " runs into the " +
-                                        WhatOwns(owner_[at]));
+        return Fail(record.address, Naming(reference) + " runs into the " + WhatOwns(owner_[at]));
       }
     }
     int32_t index = static_cast<int32_t>(image_.instructions.size() + image_.pool.size());
@@ -265,8 +266,8 @@ class Decoder {
       case PoolKind::AddressBounds:
         if (!Available(reference, at, kAddressBoundsSize)) return false;
         if (bytes[at] != 0x44) {
-          return Fail(at, Naming(reference) + " has the size byte " + HexDigits(bytes[at], 2) +
-                              ", not 44");
+          return Fail(
+              at, Naming(reference) + " has the size byte " + HexDigits(bytes[at], 2) + ", not 44");
         }
         record.minimum = ReadBigEndian(bytes, at + 1, 4, false);
         record.maximum = ReadBigEndian(bytes, at + 5, 4, false);
@@ -472,6 +473,8 @@ uint32_t DecodedImage::PoolSize() const {
   return size;
 }
 
-DecodeResult DecodeImage(std::string_view image) { return Decoder(image).Run(); }
+DecodeResult DecodeImage(std::string_view image) {
+  return Decoder(image).Run();
+}
 
 }  // namespace kelpmoor

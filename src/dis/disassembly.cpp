@@ -15,7 +15,9 @@ constexpr size_t kBytesColumn = 17;
 constexpr size_t kTextColumn = 49;
 constexpr uint32_t kBytesPerRow = 10;
 
-std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
+std::string Hex(uint32_t value) {
+  return HexDigits(static_cast<int32_t>(value), 4);
+}
 
 // Blanks up to the column; a field that already reaches it is parted by one blank.
 void PadTo(std::string& row, size_t column) {
@@ -213,8 +215,8 @@ void WriteSummary(std::string& out, const DecodedImage& image, const Counts& cou
   if (size <= HubRamBytes) {
     out += ", fits the " + Decimal(HubRamBytes) + " bytes of the Propeller's hub RAM\n";
   } else {
-    out += ", " + Decimal(size - HubRamBytes) + " bytes too many for the " +
-           Decimal(HubRamBytes) + " bytes of the Propeller's hub RAM\n";
+    out += ", " + Decimal(size - HubRamBytes) + " bytes too many for the " + Decimal(HubRamBytes) +
+           " bytes of the Propeller's hub RAM\n";
   }
   out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +

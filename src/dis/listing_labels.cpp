@@ -19,9 +19,7 @@ bool ReadHex(std::string_view text, uint32_t& value) {
   size_t digits = 0;
   value = 0;
   for (char c : text) {
-    int digit = c >= '0' && c <= '9'   ? c - '0'
-                : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                       : -1;
+    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
     if (digit < 0 || digits == 8) break;
     value = value * 16 + static_cast<uint32_t>(digit);
     ++digits;

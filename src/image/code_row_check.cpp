@@ -38,7 +38,9 @@ std::optional<PoolKind> PoolLineKind(std::string_view source) {
   return std::nullopt;
 }
 
-bool ValidSizeNibble(unsigned nibble) { return (nibble & 7) <= 4 && nibble != 8; }
+bool ValidSizeNibble(unsigned nibble) {
+  return (nibble & 7) <= 4 && nibble != 8;
+}
 
 std::string_view RecordName(PoolKind kind) {
   switch (kind) {
@@ -92,27 +94,30 @@ void CodeRowCheck::CloseRecord() {
   record_.reset();
 }
 
-void CodeRowCheck::CheckInstruction(size_t rowNumber, std::string_view row,
-                                    std::string_view name, std::string_view bytes) {
+void CodeRowCheck::CheckInstruction(size_t rowNumber, std::string_view row, std::string_view name,
+                                    std::string_view bytes) {
   const OpcodeForms& forms = OpcodeForms::Standard();
   const OpcodeForm* named = forms.FindByListingName(name);
   if (!named || !named->IsDirective()) {
     const uint8_t opcode = static_cast<uint8_t>(bytes.front());
     const OpcodeForm* actual = forms.Find(opcode);
     if (!actual) {
-      Report(rowNumber, row, "code byte " + HexDigits(opcode, 2) + " is no opcode, not that of " +
-                                 std::string(name));
+      Report(
+          rowNumber, row,
+          "code byte " + HexDigits(opcode, 2) + " is no opcode, not that of " + std::string(name));
       return;
     }
     if (actual != named) {
-      Report(rowNumber, row, "code byte " + HexDigits(opcode, 2) + " is the opcode of " +
-                                 actual->listingName + ", not of " + std::string(name));
+      Report(rowNumber, row,
+             "code byte " + HexDigits(opcode, 2) + " is the opcode of " + actual->listingName +
+                 ", not of " + std::string(name));
       return;
     }
   }
   if (bytes.size() != static_cast<size_t>(named->length)) {
-    Report(rowNumber, row, std::string(name) + " takes " + Bytes(static_cast<size_t>(named->length)) +
-                               ", not " + Decimal(static_cast<int64_t>(bytes.size())));
+    Report(rowNumber, row,
+           std::string(name) + " takes " + Bytes(static_cast<size_t>(named->length)) + ", not " +
+               Decimal(static_cast<int64_t>(bytes.size())));
   }
 }
 
@@ -140,6 +145,8 @@ void CodeRowCheck::Row(size_t rowNumber, std::string_view row, std::string_view 
                        bytes.size() == kBytesPerRow};
 }
 
-void CodeRowCheck::Finish() { CloseRecord(); }
+void CodeRowCheck::Finish() {
+  CloseRecord();
+}
 
 }  // namespace kelpmoor

@@ -46,8 +46,8 @@ TEST(DecodeImage, ReadsTheEntryVectorTheBoundsRecordsAndTheCode) {
   EXPECT_EQ(image.pool[1].maximum, 2147483647);
   EXPECT_EQ(image.CodeSize(), 6u);
   EXPECT_EQ(image.PoolSize(), 18u);
-  const RowKind kinds[] = {RowKind::LinkByte, RowKind::Instruction, RowKind::Pool, RowKind::Pool,
-                           RowKind::Instruction, RowKind::Instruction};
+  const RowKind kinds[] = {RowKind::LinkByte, RowKind::Instruction, RowKind::Pool,
+                           RowKind::Pool,     RowKind::Instruction, RowKind::Instruction};
   ASSERT_EQ(image.rows.size(), std::size(kinds));
   for (size_t i = 0; i < image.rows.size(); ++i) EXPECT_EQ(image.rows[i].kind, kinds[i]) << i;
   EXPECT_EQ(image.InstructionAt(0x18)->form->mnemonic, "stp");
@@ -63,12 +63,18 @@ TEST(DecodeImage, ReadsTheOperandsOfEveryLayout) {
     int32_t second;
   };
   const Case cases[] = {
-      {"63", "mst  z", 0, 0},           {"64", "mst  o", 1, 0},
-      {"65 03", "mst  b", 3, 0},        {"49", "ldcb f", 0, 0},
-      {"4A", "ldcb t", 1, 0},           {"4F 03 E8", "ldci w", 1000, 0},
-      {"50 FF FF FF FF", "ldci l", -1, 0}, {"50 00 01 86 A0", "ldci l", 100000, 0},
-      {"5D 01 01 2C", "loda bw", 1, 300}, {"5A 00 05", "lodx bb", 0, 5},
-      {"18 FF", "chkc zb", 0, 255},     {"3F 86", "ixa  b", 134, 0},
+      {"63", "mst  z", 0, 0},
+      {"64", "mst  o", 1, 0},
+      {"65 03", "mst  b", 3, 0},
+      {"49", "ldcb f", 0, 0},
+      {"4A", "ldcb t", 1, 0},
+      {"4F 03 E8", "ldci w", 1000, 0},
+      {"50 FF FF FF FF", "ldci l", -1, 0},
+      {"50 00 01 86 A0", "ldci l", 100000, 0},
+      {"5D 01 01 2C", "loda bw", 1, 300},
+      {"5A 00 05", "lodx bb", 0, 5},
+      {"18 FF", "chkc zb", 0, 255},
+      {"3F 86", "ixa  b", 134, 0},
   };
   for (const Case& c : cases) {
     DecodedImage image = Decoded(std::string("00 7D 00 04 ") + c.code + " 78");
@@ -115,14 +121,15 @@ TEST(DecodeImage, SignExtendsTheMarkedSizesOfIntegerBounds) {
     int32_t maximum;
   };
   const Case cases[] = {
-      {"91 80 7F", -128, 127},         {"A2 80 00 FF FF", -32768, 65535},
+      {"91 80 7F", -128, 127},
+      {"A2 80 00 FF FF", -32768, 65535},
       {"B3 80 00 00 FF FF FF", -8388608, 16777215},
       {"C4 80 00 00 00 7F FF FF FF", -2147483647 - 1, 2147483647},
-      {"99 FF FF", -1, -1},            {"10 05", 5, 0},
+      {"99 FF FF", -1, -1},
+      {"10 05", 5, 0},
   };
   for (const Case& c : cases) {
-    DecodedImage named =
-        Decoded("04 7D 00 16 " + kBounds + "1B 19 78 " + std::string(c.record));
+    DecodedImage named = Decoded("04 7D 00 16 " + kBounds + "1B 19 78 " + std::string(c.record));
     ASSERT_EQ(named.pool.size(), 3u) << c.record;
     EXPECT_EQ(named.pool[2].minimum, c.minimum) << c.record;
     EXPECT_EQ(named.pool[2].maximum, c.maximum) << c.record;

@@ -17,14 +17,26 @@ namespace {
 // An operand the encoder puts in exactly this form for the kind letter.
 std::string OperandFor(char kind) {
   switch (kind) {
-    case 'z': case 'f': return "0";
-    case 'o': case 't': return "1";
-    case 'b': return "200";
-    case 'w': return "300";
-    case 'l': return "-1";
-    case 'B': case 'N': return "7";
-    case 'W': case 'A': return "4660";
-    default: return "70000";
+    case 'z':
+    case 'f':
+      return "0";
+    case 'o':
+    case 't':
+      return "1";
+    case 'b':
+      return "200";
+    case 'w':
+      return "300";
+    case 'l':
+      return "-1";
+    case 'B':
+    case 'N':
+      return "7";
+    case 'W':
+    case 'A':
+      return "4660";
+    default:
+      return "70000";
   }
 }
 

@@ -102,8 +102,8 @@ TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {
       continue;
     }
     EXPECT_EQ(run.status, DisUsageError) << c.message;
-    EXPECT_EQ(run.output.err,
-              std::string(c.message) + "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n");
+    EXPECT_EQ(run.output.err, std::string(c.message) +
+                                  "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n");
   }
 }
 
@@ -115,9 +115,11 @@ TEST(RunDisassembler, ReportsUnreadableAndBadInputsWithExitCodeOne) {
   const Case cases[] = {
       {{"none.bin"}, "kelpmoor-dis: cannot read none.bin: No such file or directory\n"},
       {{"prog.bin", "none.lst"}, "kelpmoor-dis: cannot read none.lst: No such file or directory\n"},
-      {{"bad.bin"}, "kelpmoor-dis: bad.bin: offset 0004: byte 80 is not an opcode (opcodes are 00 to 7F)\n"},
-      {{"dir/prog.lst"}, "kelpmoor-dis: dir/prog.lst: offset 0001: the entry jump is missing: "
-                         "byte 0A where ujp (7D) must stand\n"},
+      {{"bad.bin"},
+       "kelpmoor-dis: bad.bin: offset 0004: byte 80 is not an opcode (opcodes are 00 to 7F)\n"},
+      {{"dir/prog.lst"},
+       "kelpmoor-dis: dir/prog.lst: offset 0001: the entry jump is missing: "
+       "byte 0A where ujp (7D) must stand\n"},
   };
   for (const Case& c : cases) {
     DisRun run = RunWith(c.arguments);

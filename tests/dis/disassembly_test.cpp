@@ -62,60 +62,62 @@ TEST(Disassemble, ShowsEveryRowWithTheLabelsOfTheListing) {
   ASSERT_TRUE(decoded.image);
   ListingLabels labels = ReadListingLabels(assembled.listing);
   EXPECT_EQ(Disassemble(*decoded.image, &labels),
-      "0000    byte    04                              link: pool at 0004, cell size chosen by the interpreter\n"
-      "0001    ujp     7D 00 27                        start: main\n"
-      "0004    abounds 44 00 00 00 00 7F FF FF FF      d1: 0..2147483647\n"
-      "000D    abounds 44 00 00 00 01 7F FF FF FF      d2: 1..2147483647\n"
-      "0016    ibounds 92 FB 01 2C                     d3: -5..300\n"
-      "001A    string  69 74 27 27 73 00               d4: 'it''''s'\n"
-      "0020    set     02 02 07                        d5: [0..2, 9]\n"
-      "0023    lca  b  43 1A                           l3: d4 'it''''s'\n"
-      "0025    cspwrs  0E\n"
-      "0026    retp    6F\n"
-      "0027    chki b  1B 16                           main: d3 -5..300\n"
-      "0029    ldc  b  47 20                           d5 [0..2, 9]\n"
-      "002B    cup  zw 1E 00 23                        0 l3\n"
-      "002E    fjp     2E 00 32                        l4\n"
-      "0031    stp     78\n"
-      "0032    xjp     7F                              l4: case table of 2 entries\n"
-      "0033    ujp     7D 00 27                        main\n"
-      "0036    ujc     7C\n"
-      "0037    data    4D 41                           not reached\n"
-      "\n"
-      "; image: 57 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
-      "; code: 23 bytes in 12 instructions, entry at main\n"
-      "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
-      "; data: 2 bytes not reached\n");
+            "0000    byte    04                              link: pool at 0004, cell size chosen "
+            "by the interpreter\n"
+            "0001    ujp     7D 00 27                        start: main\n"
+            "0004    abounds 44 00 00 00 00 7F FF FF FF      d1: 0..2147483647\n"
+            "000D    abounds 44 00 00 00 01 7F FF FF FF      d2: 1..2147483647\n"
+            "0016    ibounds 92 FB 01 2C                     d3: -5..300\n"
+            "001A    string  69 74 27 27 73 00               d4: 'it''''s'\n"
+            "0020    set     02 02 07                        d5: [0..2, 9]\n"
+            "0023    lca  b  43 1A                           l3: d4 'it''''s'\n"
+            "0025    cspwrs  0E\n"
+            "0026    retp    6F\n"
+            "0027    chki b  1B 16                           main: d3 -5..300\n"
+            "0029    ldc  b  47 20                           d5 [0..2, 9]\n"
+            "002B    cup  zw 1E 00 23                        0 l3\n"
+            "002E    fjp     2E 00 32                        l4\n"
+            "0031    stp     78\n"
+            "0032    xjp     7F                              l4: case table of 2 entries\n"
+            "0033    ujp     7D 00 27                        main\n"
+            "0036    ujc     7C\n"
+            "0037    data    4D 41                           not reached\n"
+            "\n"
+            "; image: 57 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; code: 23 bytes in 12 instructions, entry at main\n"
+            "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
+            "; data: 2 bytes not reached\n");
 }
 
 TEST(Disassemble, ShowsAddressesWithoutTheListing) {
   DecodeResult decoded = DecodeImage(Assemble().image);
   ASSERT_TRUE(decoded.image);
   EXPECT_EQ(Disassemble(*decoded.image, nullptr),
-      "0000    byte    04                              pool at 0004, cell size chosen by the interpreter\n"
-      "0001    ujp     7D 00 27                        0027\n"
-      "0004    abounds 44 00 00 00 00 7F FF FF FF      0..2147483647\n"
-      "000D    abounds 44 00 00 00 01 7F FF FF FF      1..2147483647\n"
-      "0016    ibounds 92 FB 01 2C                     -5..300\n"
-      "001A    string  69 74 27 27 73 00               'it''''s'\n"
-      "0020    set     02 02 07                        [0..2, 9]\n"
-      "0023    lca  b  43 1A                           001A 'it''''s'\n"
-      "0025    cspwrs  0E\n"
-      "0026    retp    6F\n"
-      "0027    chki b  1B 16                           0016 -5..300\n"
-      "0029    ldc  b  47 20                           0020 [0..2, 9]\n"
-      "002B    cup  zw 1E 00 23                        0 0023\n"
-      "002E    fjp     2E 00 32                        0032\n"
-      "0031    stp     78\n"
-      "0032    xjp     7F                              case table of 2 entries\n"
-      "0033    ujp     7D 00 27                        0027\n"
-      "0036    ujc     7C\n"
-      "0037    data    4D 41                           not reached\n"
-      "\n"
-      "; image: 57 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
-      "; code: 23 bytes in 12 instructions, entry at 0027\n"
-      "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
-      "; data: 2 bytes not reached\n");
+            "0000    byte    04                              pool at 0004, cell size chosen by the "
+            "interpreter\n"
+            "0001    ujp     7D 00 27                        0027\n"
+            "0004    abounds 44 00 00 00 00 7F FF FF FF      0..2147483647\n"
+            "000D    abounds 44 00 00 00 01 7F FF FF FF      1..2147483647\n"
+            "0016    ibounds 92 FB 01 2C                     -5..300\n"
+            "001A    string  69 74 27 27 73 00               'it''''s'\n"
+            "0020    set     02 02 07                        [0..2, 9]\n"
+            "0023    lca  b  43 1A                           001A 'it''''s'\n"
+            "0025    cspwrs  0E\n"
+            "0026    retp    6F\n"
+            "0027    chki b  1B 16                           0016 -5..300\n"
+            "0029    ldc  b  47 20                           0020 [0..2, 9]\n"
+            "002B    cup  zw 1E 00 23                        0 0023\n"
+            "002E    fjp     2E 00 32                        0032\n"
+            "0031    stp     78\n"
+            "0032    xjp     7F                              case table of 2 entries\n"
+            "0033    ujp     7D 00 27                        0027\n"
+            "0036    ujc     7C\n"
+            "0037    data    4D 41                           not reached\n"
+            "\n"
+            "; image: 57 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; code: 23 bytes in 12 instructions, entry at 0027\n"
+            "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
+            "; data: 2 bytes not reached\n");
 }
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -129,9 +131,9 @@ const std::string kBounds = Bytes({0x44, 0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF,  //
 
 TEST(Disassemble, QuotesStringsAsPascalDoesAndNamesTheCellSize) {
   // Cells of two bytes; a string with a quote and a carriage return; a set of 0..7 and 9.
-  const std::string image = Bytes({0x24, 0x7D, 0x00, 0x16}) + kBounds +
-                            Bytes({0x43, 0x1B, 0x47, 0x20, 0x78, 0x41, 0x27, 0x0D, 0x42, 0x00,
-                                   0x02, 0x02, 0xFF});
+  const std::string image =
+      Bytes({0x24, 0x7D, 0x00, 0x16}) + kBounds +
+      Bytes({0x43, 0x1B, 0x47, 0x20, 0x78, 0x41, 0x27, 0x0D, 0x42, 0x00, 0x02, 0x02, 0xFF});
   DecodeResult decoded = DecodeImage(image);
   ASSERT_TRUE(decoded.image);
   EXPECT_EQ(Disassemble(*decoded.image, nullptr),
@@ -202,9 +204,9 @@ TEST(ReadListingLabels, NamesAddressesByCodeLabelsThenByAliasesAndSkipsContinuat
       "0010    retp    6F                              l3      retp\r\n"
       "FAILED l7 was 0016 now 0011\r\n";
   ListingLabels labels = ReadListingLabels(listing);
-  EXPECT_EQ(labels.names, (std::unordered_map<uint32_t, std::string>{
-                              {0x00, "link"}, {0x04, "d1"}, {0x10, "l3"}, {0x16, "l8"},
-                              {0x23, "l9"}}));
+  EXPECT_EQ(labels.names,
+            (std::unordered_map<uint32_t, std::string>{
+                {0x00, "link"}, {0x04, "d1"}, {0x10, "l3"}, {0x16, "l8"}, {0x23, "l9"}}));
   EXPECT_EQ(labels.lineStarts, (std::vector<uint32_t>{0x00, 0x04, 0x0F, 0x10}));
   EXPECT_EQ(labels.bytes.size(), 14u);
 }

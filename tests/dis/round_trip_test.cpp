@@ -68,7 +68,8 @@ void ExpectRoundTrip(const Built& built) {
   for (testing::ByteRow& row : testing::ListingByteRows(built.listing)) {
     listingRows.emplace(row.address, std::move(row));
   }
-  for (const testing::ByteRow& row : testing::DisassemblyRows(Disassemble(*decoded.image, nullptr))) {
+  for (const testing::ByteRow& row :
+       testing::DisassemblyRows(Disassemble(*decoded.image, nullptr))) {
     auto found = listingRows.find(row.address);
     ASSERT_NE(found, listingRows.end()) << row.address;
     if (row.name == "data" || row.name.empty()) {
@@ -94,7 +95,8 @@ TEST(RoundTrip, EveryFixtureImageGivesTheRowsOfItsListing) {
 TEST(RoundTrip, GeneratedProgramsAreReachedWholeAndGiveTheRowsOfTheirListing) {
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
-    const Built built = BuildFromP4b(testing::GenerateReachableProgram(seed, 150 * static_cast<int>(seed)));
+    const Built built =
+        BuildFromP4b(testing::GenerateReachableProgram(seed, 150 * static_cast<int>(seed)));
     ExpectRoundTrip(built);
     DecodeResult decoded = DecodeImage(built.image);
     ASSERT_TRUE(decoded.image);

@@ -43,7 +43,8 @@ TEST(CodeRowCheck, PassesEveryKindOfRowThatAnAssemblyWrites) {
       "0019            00                              d6      ldc     0 0 ( )\n"
       "001A            00                              d7      lca     200 0 ''\n",
       // A string of 25 characters over three rows, and one of exactly ten bytes on one row.
-      "001A            54 54 54 54 54 54 54 54 54 54   d3      lca     200 25 'TTTTTTTTTTTTTTTTTTTTTTTTT'\n"
+      "001A            54 54 54 54 54 54 54 54 54 54   d3      lca     200 25 "
+      "'TTTTTTTTTTTTTTTTTTTTTTTTT'\n"
       "0024            54 54 54 54 54 54 54 54 54 54 \n"
       "002E            54 54 54 54 54 00 \n"
       "\n"
@@ -69,11 +70,13 @@ TEST(CodeRowCheck, ReportsEachRowWhoseBytesAreNotWhatItNamesOnce) {
       {"missing opcode", "0051    ldcr    00                                      ldcr    2.5\n",
        "Invalid listing row 1 - code byte 00 is the opcode of cspeln, not of ldcr: "
        "0051    ldcr    00                                      ldcr    2.5\n"},
-      {"opcode of another form", "0034    ldcb    4A                              main    ldcb    1\n",
+      {"opcode of another form",
+       "0034    ldcb    4A                              main    ldcb    1\n",
        "Invalid listing row 1 - code byte 4A is the opcode of ldcb t, not of ldcb: "
        "0034    ldcb    4A                              main    ldcb    1\n"},
       {"no opcode", "0004    ldci b  80 05\n",
-       "Invalid listing row 1 - code byte 80 is no opcode, not that of ldci b: 0004    ldci b  80 05\n"},
+       "Invalid listing row 1 - code byte 80 is no opcode, not that of ldci b: 0004    ldci b  80 "
+       "05\n"},
       {"an operand byte too many", "0004    ldci b  4E 05 06\n",
        "Invalid listing row 1 - ldci b takes 2 code bytes, not 3: 0004    ldci b  4E 05 06\n"},
       {"a b operand out of range (Size too big)", "0004    mst  b  65 01 2C\n",
@@ -84,10 +87,12 @@ TEST(CodeRowCheck, ReportsEachRowWhoseBytesAreNotWhatItNamesOnce) {
        "0004            44 00 00 00 00 7F FF FF         d1      chka    0 2147483647\n",
        "Invalid listing row 1 - code bytes that are not an address-bounds record: "
        "0004            44 00 00 00 00 7F FF FF         d1      chka    0 2147483647\n"},
-      {"integer bounds of no size", "000D            55 01                           d3      chki    1 1\n",
+      {"integer bounds of no size",
+       "000D            55 01                           d3      chki    1 1\n",
        "Invalid listing row 1 - code bytes that are not an integer-bounds record: "
        "000D            55 01                           d3      chki    1 1\n"},
-      {"set whose count is not its size", "0016            03 02 01                        d5      ldc     16 2 ( 0 9 )\n",
+      {"set whose count is not its size",
+       "0016            03 02 01                        d5      ldc     16 2 ( 0 9 )\n",
        "Invalid listing row 1 - code bytes that are not a set constant: "
        "0016            03 02 01                        d5      ldc     16 2 ( 0 9 )\n"},
       {"string over three rows without its zero byte, reported once",
@@ -104,7 +109,8 @@ TEST(CodeRowCheck, ReportsEachRowWhoseBytesAreNotWhatItNamesOnce) {
        "0004    retp    6F                                      retp\n0005            01 02\n",
        "Invalid listing row 2 - code bytes without an instruction name: 0005            01 02\n"},
       {"a continuation row after a record that did not fill its row",
-       "0004            41 00                           d3      lca     200 1 'A'\n0006            42 00\n",
+       "0004            41 00                           d3      lca     200 1 'A'\n0006            "
+       "42 00\n",
        "Invalid listing row 2 - code bytes without an instruction name: 0006            42 00\n"},
       {"a pool line whose label does not begin with d",
        "0004            41 00                           x3      lca     200 1 'A'\n",
@@ -122,7 +128,8 @@ TEST(IsPoolRecord, TakesEachKindsLayoutExactly) {
   EXPECT_TRUE(IsPoolRecord(PoolKind::IntegerBounds, std::string("\x92\xFB\x01\x2C", 4)));
   EXPECT_FALSE(IsPoolRecord(PoolKind::IntegerBounds, std::string("\x92\xFB\x01", 3)));
   EXPECT_FALSE(IsPoolRecord(PoolKind::IntegerBounds, std::string("\x81\x00", 2)));
-  EXPECT_TRUE(IsPoolRecord(PoolKind::IntegerBounds, std::string("\xC4\x80\x00\x00\x00\x7F\xFF\xFF\xFF", 9)));
+  EXPECT_TRUE(IsPoolRecord(PoolKind::IntegerBounds,
+                           std::string("\xC4\x80\x00\x00\x00\x7F\xFF\xFF\xFF", 9)));
   EXPECT_FALSE(IsPoolRecord(PoolKind::String, ""));
   EXPECT_TRUE(IsPoolRecord(PoolKind::Set, std::string("\x00", 1)));
   EXPECT_FALSE(IsPoolRecord(PoolKind::AddressBounds, std::string(10, '\x44')));

@@ -63,23 +63,23 @@ std::vector<ByteRow> DisassemblyRows(std::string_view disassembly) {
 }
 
 std::string FirstRowDisagreement(std::string_view listing, std::string_view disassembly) {
-  static const std::set<std::string> kNotInstructions = {"abounds", "ibounds", "string", "set",
-                                                         "data", ""};
+  static const std::set<std::string> kNotInstructions = {"abounds", "ibounds", "string",
+                                                         "set",     "data",    ""};
   const std::vector<ByteRow> expected = ListingByteRows(listing);
   const std::vector<ByteRow> actual = DisassemblyRows(disassembly);
   for (size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
     const ByteRow& a = actual[i];
     const ByteRow& e = expected[i];
-    bool nameAgrees = kNotInstructions.count(a.name) ? a.name == "data" || e.name.empty()
-                                                     : a.name == e.name;
+    bool nameAgrees =
+        kNotInstructions.count(a.name) ? a.name == "data" || e.name.empty() : a.name == e.name;
     if (a.address != e.address || a.bytes != e.bytes || !nameAgrees) {
       return "row " + std::to_string(i + 1) + ": disassembly " + Describe(a) + "| listing " +
              Describe(e);
     }
   }
   if (actual.size() != expected.size()) {
-    return std::to_string(actual.size()) + " disassembly rows, " +
-           std::to_string(expected.size()) + " listing rows";
+    return std::to_string(actual.size()) + " disassembly rows, " + std::to_string(expected.size()) +
+           " listing rows";
   }
   return "";
 }

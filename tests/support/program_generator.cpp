@@ -40,7 +40,8 @@ class Generator {
     }
     text += "\r\n";
     for (size_t i = 0; i < pool_.size(); ++i) {
-      Line(text, "d" + Decimal(static_cast<int64_t>(i + 1)), Pad(pool_[i].mnemonic) + pool_[i].operands);
+      Line(text, "d" + Decimal(static_cast<int64_t>(i + 1)),
+           Pad(pool_[i].mnemonic) + pool_[i].operands);
     }
     text += "\r\n";
     for (size_t i = 0; i < code_.size(); ++i) {
@@ -69,14 +70,22 @@ class Generator {
   // A value of every size code in turn, zero and the negative codes included.
   int32_t AnyValue() {
     switch (Pick(0, 7)) {
-      case 0: return 0;
-      case 1: return PickSigned(1, 255);
-      case 2: return PickSigned(256, 65535);
-      case 3: return PickSigned(65536, 16777215);
-      case 4: return PickSigned(16777216, 2147483647);
-      case 5: return PickSigned(-128, -1);
-      case 6: return PickSigned(-32768, -129);
-      default: return PickSigned(-2147483647 - 1, -32769);
+      case 0:
+        return 0;
+      case 1:
+        return PickSigned(1, 255);
+      case 2:
+        return PickSigned(256, 65535);
+      case 3:
+        return PickSigned(65536, 16777215);
+      case 4:
+        return PickSigned(16777216, 2147483647);
+      case 5:
+        return PickSigned(-128, -1);
+      case 6:
+        return PickSigned(-32768, -129);
+      default:
+        return PickSigned(-2147483647 - 1, -32769);
     }
   }
 
@@ -138,21 +147,35 @@ class Generator {
     for (size_t i = 0; i < pool_.size(); ++i) {
       if (pool_[i].mnemonic == mnemonic && (pool_[i].address >= 256) == word) fitting.push_back(i);
     }
-    return "d" + Decimal(static_cast<int64_t>(fitting[Pick(0, static_cast<uint32_t>(fitting.size()) - 1)] + 1));
+    return "d" + Decimal(static_cast<int64_t>(
+                     fitting[Pick(0, static_cast<uint32_t>(fitting.size()) - 1)] + 1));
   }
 
   std::string Operand(const OpcodeForm& form, char kind) {
     if (PoolKindMnemonic(form.mnemonic)) return RecordFor(form.mnemonic, kind == 'w');
     switch (kind) {
-      case 'z': case 'f': return "0";
-      case 'o': case 't': return "1";
-      case 'b': return Decimal(Pick(2, 255));
-      case 'w': return Decimal(Pick(256, 65535));
-      case 'l': return Decimal(Pick(0, 1) ? PickSigned(-2147483647 - 1, -1) : PickSigned(65536, 2147483647));
-      case 'B': case 'N': return Decimal(Pick(0, 255));
-      case 'W': return form.mnemonic == "cup" ? "{T}" : Decimal(Pick(0, 65535));
-      case 'A': return "{T}";
-      default: return Decimal(AnyValue());
+      case 'z':
+      case 'f':
+        return "0";
+      case 'o':
+      case 't':
+        return "1";
+      case 'b':
+        return Decimal(Pick(2, 255));
+      case 'w':
+        return Decimal(Pick(256, 65535));
+      case 'l':
+        return Decimal(Pick(0, 1) ? PickSigned(-2147483647 - 1, -1)
+                                  : PickSigned(65536, 2147483647));
+      case 'B':
+      case 'N':
+        return Decimal(Pick(0, 255));
+      case 'W':
+        return form.mnemonic == "cup" ? "{T}" : Decimal(Pick(0, 65535));
+      case 'A':
+        return "{T}";
+      default:
+        return Decimal(AnyValue());
     }
   }
 
