@@ -189,16 +189,57 @@ class Decoder {
     return true;
   }
 
-  // The table of an xjp is the run of ujp and ujc instructions right after it.
+  // The table of an xjp is the run of ujp and ujc instructions right after it. pcom guards it
+  // with "chki bounds, ldci minimum, sbi" right before the xjp; then the table has one entry
+  // per value of the bounds, and a ujp that follows it (the statement after the case, often
+  // the jump back of a loop) is not one of its entries.
   bool FollowCaseTable(const Instruction& xjp) {
+    const uint64_t limit = GuardedCaseCount();
     uint32_t entries = 0;
-    for (uint32_t at = xjp.End(); at < Size(); ++entries) {
+    for (uint32_t at = xjp.End(); at < Size() && entries < limit; ++entries) {
       const OpcodeForm* form = OpcodeForms::Standard().Find(image_.bytes[at]);
       if (!form || (!Is(*form, "ujp") && !Is(*form, "ujc"))) break;
       pending_.push_back({at, xjp.address});
       at += static_cast<uint32_t>(form->length);
     }
     image_.instructions[static_cast<size_t>(owner_[xjp.address])].caseEntries = entries;
+    return true;
+  }
+
+  // The number of case values of the chki that guards the xjp just decoded (the last of
+  // image_.instructions), or no limit when the three instructions before it are not that guard.
+  uint64_t GuardedCaseCount() const {
+    constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
+    const std::vector<Instruction>& decoded = image_.instructions;
+    if (decoded.size() < 4) return kNoLimit;
+    const Instruction& chki = decoded[decoded.size() - 4];
+    const Instruction& ldci = decoded[decoded.size() - 3];
+    const Instruction& sbi = decoded[decoded.size() - 2];
+    if (!Is(*chki.form, "chki") || !Is(*ldci.form, "ldci") || !Is(*sbi.form, "sbi") ||
+        chki.End() != ldci.address || ldci.End() != sbi.address ||
+        sbi.End() != decoded.back().address) {
+      return kNoLimit;
+    }
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    if (!ReadIntegerBounds(static_cast<uint32_t>(chki.operands[0]), minimum, maximum) ||
+        minimum != ldci.operands[0] || maximum < minimum) {
+      return kNoLimit;
+    }
+    return static_cast<uint64_t>(static_cast<int64_t>(maximum) - minimum) + 1;
+  }
+
+  // The values of a well-formed integer-bounds record at `at`; false for anything else.
+  bool ReadIntegerBounds(uint32_t at, int32_t& minimum, int32_t& maximum) const {
+    if (at >= Size()) return false;
+    const uint32_t sizeMin = image_.bytes[at] >> 4;
+    const uint32_t sizeMax = image_.bytes[at] & 15;
+    if (!ValidSize(sizeMin) || !ValidSize(sizeMax)) return false;
+    const uint32_t minBytes = sizeMin & 7;
+    const uint32_t maxBytes = sizeMax & 7;
+    if (static_cast<uint64_t>(at) + 1 + minBytes + maxBytes > Size()) return false;
+    minimum = ReadBigEndian(image_.bytes, at + 1, minBytes, (sizeMin & 8) != 0);
+    maximum = ReadBigEndian(image_.bytes, at + 1 + minBytes, maxBytes, (sizeMax & 8) != 0);
     return true;
   }
 
@@ -303,12 +344,10 @@ class Decoder {
       return Fail(at, Naming(reference) + " has the size byte " + HexDigits(image_.bytes[at], 2) +
                           ", which names no size");
     }
-    const uint32_t minBytes = sizeMin & 7;
-    const uint32_t maxBytes = sizeMax & 7;
-    if (!Available(reference, at, 1 + minBytes + maxBytes)) return false;
-    record.minimum = ReadBigEndian(image_.bytes, at + 1, minBytes, (sizeMin & 8) != 0);
-    record.maximum = ReadBigEndian(image_.bytes, at + 1 + minBytes, maxBytes, (sizeMax & 8) != 0);
-    record.length = 1 + minBytes + maxBytes;
+    const uint32_t length = 1 + (sizeMin & 7) + (sizeMax & 7);
+    if (!Available(reference, at, length)) return false;
+    ReadIntegerBounds(at, record.minimum, record.maximum);
+    record.length = length;
     return true;
   }
 

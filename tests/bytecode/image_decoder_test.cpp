@@ -156,6 +156,24 @@ TEST(DecodeImage, FollowsCaseTablesAndShowsWhatNothingReachesAsData) {
   EXPECT_EQ(image.poolOffset, 0u) << "link byte 00: no pool";
 }
 
+TEST(DecodeImage, CountsTheCasesOfAGuardedTableByItsBounds) {
+  // The record 0..1 at 0016; 0018 chki, ldci 0, sbi, 001D xjp with the table ujp 0025, ujc;
+  // the ujp at 0022 after it is the statement after the case, which nothing reaches. With an
+  // ldci that is not the minimum, the guard is not pcom's and the whole run is the table.
+  DecodedImage image =
+      Decoded("04 7D 00 18 " + kBounds + "01 01 1B 16 4E 00 70 7F 7D 00 25 7C 7D 00 01 78");
+  ASSERT_NE(image.InstructionAt(0x1D), nullptr);
+  EXPECT_EQ(image.InstructionAt(0x1D)->caseEntries, 2u);
+  EXPECT_EQ(image.InstructionAt(0x22), nullptr);
+  EXPECT_EQ(image.rows[image.rows.size() - 2].kind, RowKind::Data);
+
+  DecodedImage unguarded =
+      Decoded("04 7D 00 18 " + kBounds + "01 01 1B 16 4E 01 70 7F 7D 00 25 7C 7D 00 01 78");
+  ASSERT_NE(unguarded.InstructionAt(0x1D), nullptr);
+  EXPECT_EQ(unguarded.InstructionAt(0x1D)->caseEntries, 3u);
+  EXPECT_NE(unguarded.InstructionAt(0x22), nullptr);
+}
+
 TEST(DecodeImage, AllowsJumpsToTheEntryJumpAndReadsTheCellSize) {
   DecodedImage image = Decoded("40 7D 00 04 2E 00 01 78");
   EXPECT_EQ(image.cellSize, 4u);
