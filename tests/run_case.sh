@@ -16,6 +16,8 @@
 #   chain    when present, the case runs tools/kelpmoor-chain (with KELPMOOR naming the tool)
 #            instead of the tool itself, and the console holds its standard error too; the
 #            chain finds no pcom, whatever the machine has
+#   tool     the name of another executable built beside KELPMOOR (e.g. kelpmoor-dis), run
+#            instead of it; the console holds its standard output, then its standard error
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
 set -u
@@ -60,14 +62,22 @@ run_variant() {
     cp -a "$work/run/." "$work/before/"
   fi
   read_args
-  if [ -f "$case_dir/chain" ]; then
+  if [ -f "$case_dir/tool" ]; then
+    local other
+    other=$(dirname "$tool")/$(tr -d '\r\n' <"$case_dir/tool")
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$other" "${args[@]}" >"$work/console" 2>"$work/stderr")
+    status=$?
+    cat "$work/stderr" >>"$work/console"
+    : >"$work/stderr"
+  elif [ -f "$case_dir/chain" ]; then
     (cd "$work/run" && unset KELPMOOR_PCOM && PATH=$(path_without_pcom) &&
       SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
       sh "$repo/tools/kelpmoor-chain" "${args[@]}" >"$work/console" 2>&1)
+    status=$?
   else
     (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")
+    status=$?
   fi
-  status=$?
 
   if [ -n "$update" ]; then
     rm -rf "$case_dir/out"

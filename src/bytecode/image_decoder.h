@@ -1,0 +1,127 @@
+// Reads an image back: its entry vector, the constant pool and the code that the entry reaches.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bytecode/opcode_forms.h"
+
+namespace kelpmoor {
+
+// The kinds of constant-pool record, named by the instructions that refer to them.
+enum class PoolKind : uint8_t {
+  AddressBounds,  // chka: size byte 44, minimum and maximum in four bytes each
+  IntegerBounds,  // chki: two size nibbles, then minimum and maximum in as many bytes
+  String,         // lca: the characters, then a zero byte
+  Set,            // ldc: a count of bytes, then the bytes from the highest elements down
+};
+
+// The name a listing-like row gives a pool record ("bounds", "string", ...).
+std::string_view PoolKindName(PoolKind kind);
+
+// What an instruction's operand refers to.
+enum class Reference : uint8_t { None, Jump, Call, Pool, CaseTable };
+
+// One instruction of the code.
+struct Instruction {
+  uint32_t address = 0;
+  const OpcodeForm* form = nullptr;
+  // The operands in the order of the form's kinds; implied values included.
+  std::array<int32_t, 2> operands{};
+  // For xjp: how many ujp or ujc instructions follow it as its table of cases (no more than
+  // the values of the chki that guards it, when pcom's guard stands before it).
+  uint32_t caseEntries = 0;
+
+  uint32_t Length() const { return static_cast<uint32_t>(form->length); }
+  uint32_t End() const { return address + Length(); }
+};
+
+// One record of the constant pool.
+struct PoolRecord {
+  PoolKind kind = PoolKind::AddressBounds;
+  uint32_t address = 0;
+  uint32_t length = 0;
+  // Bounds records: the two values.
+  int32_t minimum = 0;
+  int32_t maximum = 0;
+  // A string: its characters before the zero byte.
+  std::string text;
+  // A set: its elements in increasing order, and the count of bytes it is stored in.
+  std::vector<int32_t> elements;
+  uint32_t setBytes = 0;
+};
+
+// What a row of the image holds; every byte of an image lies in exactly one row.
+enum class RowKind : uint8_t { LinkByte, Instruction, Pool, Data };
+
+struct ImageRow {
+  RowKind kind = RowKind::Data;
+  uint32_t address = 0;
+  uint32_t length = 0;
+  // The instruction or pool record of the row (an index into DecodedImage's lists).
+  uint32_t index = 0;
+};
+
+// An image read back.
+struct DecodedImage {
+  std::vector<uint8_t> bytes;
+  // The link byte: the offset of the constant pool in its low nibble (0: no bounds records),
+  // the cell size in its high nibble (0: the interpreter's choice, 2: words, 4: longs).
+  uint8_t linkByte = 0;
+  uint32_t poolOffset = 0;
+  uint32_t cellSize = 0;
+  // Where the entry jump leads.
+  uint32_t entry = 0;
+  // The instructions reached from the entry, in address order (the entry jump first).
+  std::vector<Instruction> instructions;
+  // The pool records that instructions refer to, with the two address-bounds records, in
+  // address order.
+  std::vector<PoolRecord> pool;
+  // Every byte in address order: the link byte, instructions, pool records, and data rows for
+  // the bytes nothing reaches.
+  std::vector<ImageRow> rows;
+
+  // The instruction that begins at an address, or nullptr.
+  const Instruction* InstructionAt(uint32_t address) const;
+  // The pool record that begins at an address, or nullptr.
+  const PoolRecord* PoolRecordAt(uint32_t address) const;
+  // The size of the code: the bytes of all instructions.
+  uint32_t CodeSize() const;
+  // The size of the pool: the bytes of all pool records.
+  uint32_t PoolSize() const;
+};
+
+// Why an image cannot be read; the offset is where the fault lies.
+struct DecodeFault {
+  uint32_t offset = 0;
+  std::string message;
+};
+
+// An image read back, or the first fault that keeps it from being read.
+struct DecodeResult {
+  std::optional<DecodedImage> image;
+  std::optional<DecodeFault> fault;
+};
+
+// What an instruction refers to, and where (a code address, or a pool record's address).
+Reference ReferenceOf(const Instruction& instruction, uint32_t& target);
+// The kind of pool record an instruction that refers to the pool names.
+std::optional<PoolKind> PoolKindOf(const OpcodeForm& form);
+// Whether execution never goes on to the next instruction (ujp, xjp, the returns, stp, ujc).
+bool EndsFlow(const OpcodeForm& form);
+
+// The instruction at `address`, or a fault: an opcode of 128 or more, an instruction cut off
+// by the end of the image.
+std::optional<Instruction> DecodeInstruction(const std::vector<uint8_t>& bytes, uint32_t address,
+                                             DecodeFault& fault);
+
+// Reads a whole image. The image does not mark what is code and what is pool: code is what the
+// entry jump and every jump, call and case table lead to; a record is what an instruction
+// names, of the kind its instruction needs; bytes nothing reaches are data.
+DecodeResult DecodeImage(std::string_view image);
+
+}  // namespace kelpmoor
