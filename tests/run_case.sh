@@ -14,12 +14,11 @@
 #            turned into CR LF, and must give the same results
 #   from     a folder, relative to the repository, whose files are copied in before in/
 #   chain    when present, the case runs tools/kelpmoor-chain (with KELPMOOR naming the tool)
-#            instead of the tool itself, and the console holds its standard error too
-#   tool     the name of another program of the build to run instead of kelpmoor (found
-#            beside it), such as kelpmoor-run
-#   stdin    the standard input of the run (absent: empty)
-#   stderr   the expected standard error (absent: must be empty); the
+#            instead of the tool itself, and the console holds its standard error too; the
 #            chain finds no pcom, whatever the machine has
+#   tool     the name of another executable built beside KELPMOOR (e.g. kelpmoor-dis), run
+#            instead of it; the console holds its standard output, then its standard error
+#   stdin    the standard input of the run (absent: empty)
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
 set -u
@@ -66,17 +65,24 @@ run_variant() {
   read_args
   stdin=/dev/null
   [ -f "$case_dir/stdin" ] && stdin=$case_dir/stdin
-  program=$tool
-  [ -f "$case_dir/tool" ] && program=$(dirname "$tool")/$(tr -d '\r\n' <"$case_dir/tool")
-  if [ -f "$case_dir/chain" ]; then
+  if [ -f "$case_dir/tool" ]; then
+    local other
+    other=$(dirname "$tool")/$(tr -d '\r\n' <"$case_dir/tool")
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$other" "${args[@]}" <"$stdin" \
+      >"$work/console" 2>"$work/stderr")
+    status=$?
+    cat "$work/stderr" >>"$work/console"
+    : >"$work/stderr"
+  elif [ -f "$case_dir/chain" ]; then
     (cd "$work/run" && unset KELPMOOR_PCOM && PATH=$(path_without_pcom) &&
       SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
       sh "$repo/tools/kelpmoor-chain" "${args[@]}" <"$stdin" >"$work/console" 2>&1)
+    status=$?
   else
-    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$program" "${args[@]}" <"$stdin" \
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" <"$stdin" \
       >"$work/console" 2>"$work/stderr")
+    status=$?
   fi
-  status=$?
 
   if [ -n "$update" ]; then
     rm -rf "$case_dir/out"
@@ -90,16 +96,11 @@ run_variant() {
     done
     rmdir "$case_dir/out" 2>/dev/null
     if [ -s "$work/console" ]; then cp "$work/console" "$case_dir/console"; else rm -f "$case_dir/console"; fi
-    if [ -s "$work/stderr" ]; then cp "$work/stderr" "$case_dir/stderr"; else rm -f "$case_dir/stderr"; fi
     if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi
     return
   fi
 
-  if [ -f "$case_dir/stderr" ]; then
-    cmp -s "$work/stderr" "$case_dir/stderr" || fail "standard error differs: $(head -c 400 "$work/stderr")"
-  elif [ -s "$work/stderr" ]; then
-    fail "standard error is not empty: $(head -c 400 "$work/stderr")"
-  fi
+  [ -s "$work/stderr" ] && fail "standard error is not empty: $(head -c 400 "$work/stderr")"
   want_status=0
   [ -f "$case_dir/status" ] && want_status=$(tr -d ' \r\n' <"$case_dir/status")
   [ "$status" = "$want_status" ] || fail "exit code $status, expected $want_status"

@@ -15,8 +15,17 @@ constexpr uint8_t kUjpOpcode = 125;
 constexpr uint32_t kEntryVectorSize = 4;  // the link byte and the entry jump
 constexpr uint32_t kAddressBoundsSize = 9;
 constexpr int32_t kUnowned = -1;
+constexpr uint32_t kNoOrigin = 0;  // code reached from the entry vector itself
 
-std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
+// Code still to be decoded, and the instruction whose jump, call or case table leads there.
+struct PendingCode {
+  uint32_t address;
+  uint32_t from;
+};
+
+std::string Hex(uint32_t value) {
+  return HexDigits(static_cast<int32_t>(value), 4);
+}
 
 int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t count,
                       bool signExtend) {
@@ -28,14 +37,29 @@ int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t c
   return static_cast<int32_t>(value);
 }
 
-bool Is(const OpcodeForm& form, std::string_view mnemonic) { return form.mnemonic == mnemonic; }
+bool Is(const OpcodeForm& form, std::string_view mnemonic) {
+  return form.mnemonic == mnemonic;
+}
+
+std::string RecordWithArticle(PoolKind kind) {
+  switch (kind) {
+    case PoolKind::AddressBounds:
+      return "an address-bounds record";
+    case PoolKind::IntegerBounds:
+      return "an integer-bounds record";
+    case PoolKind::String:
+      return "a string";
+    case PoolKind::Set:
+      return "a set";
+  }
+  return "a record";
+}
 
 // Follows the code from the entry and collects what it names; owner[] tells, for every byte,
 // which instruction (or, with an offset, which record) holds it.
 class Decoder {
  public:
-  explicit Decoder(std::string_view image)
-      : owner_(image.size(), kUnowned) {
+  explicit Decoder(std::string_view image) : owner_(image.size(), kUnowned) {
     image_.bytes.assign(image.begin(), image.end());
   }
 
@@ -69,7 +93,7 @@ class Decoder {
       return Fail(0, "the link byte puts the constant pool at offset " +
                          Decimal(image_.poolOffset) + ", inside the entry vector");
     }
-    pending_.push_back(1);
+    pending_.push_back({1, kNoOrigin});
     return true;
   }
 
@@ -77,36 +101,48 @@ class Decoder {
   void ReferBoundsRecords() {
     if (image_.poolOffset == 0) return;
     references_.push_back({PoolKind::AddressBounds, image_.poolOffset, 0});
-    references_.push_back(
-        {PoolKind::AddressBounds, image_.poolOffset + kAddressBoundsSize, 0});
+    references_.push_back({PoolKind::AddressBounds, image_.poolOffset + kAddressBoundsSize, 0});
   }
 
   bool FollowCode() {
     ReferBoundsRecords();
     while (!pending_.empty()) {
-      uint32_t address = pending_.back();
+      PendingCode code = pending_.back();
       pending_.pop_back();
-      if (!Visit(address)) return false;
+      if (!Visit(code)) return false;
     }
     image_.entry = static_cast<uint32_t>(image_.instructions.front().operands[0]);
     return true;
   }
 
-  // Decodes the instructions from `address` on until the flow ends or reaches known code.
-  bool Visit(uint32_t address) {
+  // Decodes the instructions from `code.address` on until the flow ends or reaches known code.
+  bool Visit(PendingCode code) {
+    uint32_t address = code.address;
     for (;;) {
       if (address >= Size()) return Fail(address, "the code runs past the end of the image");
       int32_t owner = owner_[address];
       if (owner != kUnowned) {
-        if (image_.instructions[static_cast<size_t>(owner)].address == address) return true;
-        return Fail(address, "code is reached in the middle of the instruction at " +
-                                 Hex(image_.instructions[static_cast<size_t>(owner)].address));
+        const Instruction& known = image_.instructions[static_cast<size_t>(owner)];
+        if (known.address == address) return true;
+        return Fail(
+            address,
+            (code.from == kNoOrigin || address != code.address ? std::string("the code")
+                                                               : "the " + WhatLeads(code.from)) +
+                " leads into the middle of the instruction at " + Hex(known.address));
       }
       std::optional<Instruction> instruction = DecodeInstruction(image_.bytes, address, fault_);
       if (!instruction || !Claim(*instruction) || !Follow(*instruction)) return false;
       if (EndsFlow(*instruction->form)) return true;
       address = instruction->End();
     }
+  }
+
+  // "jump at 00C2", "call at 0100", "case table of the xjp at 00FC".
+  std::string WhatLeads(uint32_t from) const {
+    const Instruction& instruction = image_.instructions[static_cast<size_t>(owner_[from])];
+    const std::string& mnemonic = instruction.form->mnemonic;
+    if (mnemonic == "xjp") return "case table of the xjp at " + Hex(from);
+    return mnemonic + " at " + Hex(from);
   }
 
   bool Claim(const Instruction& instruction) {
@@ -128,16 +164,20 @@ class Decoder {
     switch (ReferenceOf(instruction, target)) {
       case Reference::Jump:
       case Reference::Call:
-        if (target < kEntryVectorSize || target >= Size()) {
-          return Fail(instruction.address, instruction.form->mnemonic + " to " + Hex(target) +
-                                               ", outside the code of the image");
+        // The entry jump at 1 may be jumped to like any instruction; the link byte may not.
+        if (target == 0 || target >= Size()) {
+          return Fail(instruction.address,
+                      instruction.form->mnemonic + " to " + Hex(target) +
+                          (target == 0 ? ", the link byte" : ", outside the image"));
         }
-        pending_.push_back(target);
+        pending_.push_back({target, instruction.address});
         return true;
       case Reference::Pool:
         if (target < kEntryVectorSize || target >= Size()) {
-          return Fail(instruction.address, instruction.form->mnemonic + " names " +
-                                               Hex(target) + ", outside the pool of the image");
+          return Fail(instruction.address,
+                      instruction.form->mnemonic + " names " + Hex(target) +
+                          (target < kEntryVectorSize ? ", inside the entry vector"
+                                                     : ", outside the image"));
         }
         references_.push_back({*PoolKindOf(*instruction.form), target, instruction.address});
         return true;
@@ -149,16 +189,57 @@ class Decoder {
     return true;
   }
 
-  // The table of an xjp is the run of ujp and ujc instructions right after it.
+  // The table of an xjp is the run of ujp and ujc instructions right after it. pcom guards it
+  // with "chki bounds, ldci minimum, sbi" right before the xjp; then the table has one entry
+  // per value of the bounds, and a ujp that follows it (the statement after the case, often
+  // the jump back of a loop) is not one of its entries.
   bool FollowCaseTable(const Instruction& xjp) {
+    const uint64_t limit = GuardedCaseCount();
     uint32_t entries = 0;
-    for (uint32_t at = xjp.End(); at < Size(); ++entries) {
+    for (uint32_t at = xjp.End(); at < Size() && entries < limit; ++entries) {
       const OpcodeForm* form = OpcodeForms::Standard().Find(image_.bytes[at]);
       if (!form || (!Is(*form, "ujp") && !Is(*form, "ujc"))) break;
-      pending_.push_back(at);
+      pending_.push_back({at, xjp.address});
       at += static_cast<uint32_t>(form->length);
     }
     image_.instructions[static_cast<size_t>(owner_[xjp.address])].caseEntries = entries;
+    return true;
+  }
+
+  // The number of case values of the chki that guards the xjp just decoded (the last of
+  // image_.instructions), or no limit when the three instructions before it are not that guard.
+  uint64_t GuardedCaseCount() const {
+    constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
+    const std::vector<Instruction>& decoded = image_.instructions;
+    if (decoded.size() < 4) return kNoLimit;
+    const Instruction& chki = decoded[decoded.size() - 4];
+    const Instruction& ldci = decoded[decoded.size() - 3];
+    const Instruction& sbi = decoded[decoded.size() - 2];
+    if (!Is(*chki.form, "chki") || !Is(*ldci.form, "ldci") || !Is(*sbi.form, "sbi") ||
+        chki.End() != ldci.address || ldci.End() != sbi.address ||
+        sbi.End() != decoded.back().address) {
+      return kNoLimit;
+    }
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    if (!ReadIntegerBounds(static_cast<uint32_t>(chki.operands[0]), minimum, maximum) ||
+        minimum != ldci.operands[0] || maximum < minimum) {
+      return kNoLimit;
+    }
+    return static_cast<uint64_t>(static_cast<int64_t>(maximum) - minimum) + 1;
+  }
+
+  // The values of a well-formed integer-bounds record at `at`; false for anything else.
+  bool ReadIntegerBounds(uint32_t at, int32_t& minimum, int32_t& maximum) const {
+    if (at >= Size()) return false;
+    const uint32_t sizeMin = image_.bytes[at] >> 4;
+    const uint32_t sizeMax = image_.bytes[at] & 15;
+    if (!ValidSize(sizeMin) || !ValidSize(sizeMax)) return false;
+    const uint32_t minBytes = sizeMin & 7;
+    const uint32_t maxBytes = sizeMax & 7;
+    if (static_cast<uint64_t>(at) + 1 + minBytes + maxBytes > Size()) return false;
+    minimum = ReadBigEndian(image_.bytes, at + 1, minBytes, (sizeMin & 8) != 0);
+    maximum = ReadBigEndian(image_.bytes, at + 1 + minBytes, maxBytes, (sizeMax & 8) != 0);
     return true;
   }
 
@@ -174,10 +255,9 @@ class Decoder {
     for (const PoolReference& reference : references_) {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
-        return Fail(reference.address, "the pool record is named as a " +
-                                           std::string(PoolKindName(image_.pool.back().kind)) +
-                                           " and as a " +
-                                           std::string(PoolKindName(reference.kind)));
+        return Fail(reference.address, "the pool record is named as " +
+                                           RecordWithArticle(image_.pool.back().kind) + " and as " +
+                                           RecordWithArticle(reference.kind));
       }
       if (!ReadRecord(reference)) return false;
     }
@@ -186,8 +266,8 @@ class Decoder {
 
   std::string Naming(const PoolReference& reference) const {
     return reference.from == 0 ? std::string("the address-bounds record")
-                               : "the " + std::string(PoolKindName(reference.kind)) +
-                                     " named at " + Hex(reference.from);
+                               : "the " + std::string(PoolKindName(reference.kind)) + " named at " +
+                                     Hex(reference.from);
   }
 
   bool ReadRecord(const PoolReference& reference) {
@@ -197,8 +277,7 @@ class Decoder {
     if (!MeasureRecord(reference, record)) return false;
     for (uint32_t at = record.address; at < record.address + record.length; ++at) {
       if (owner_[at] != kUnowned) {
-        return Fail(record.address, Naming(reference) + " runs into the " +
-                                        WhatOwns(owner_[at]));
+        return Fail(record.address, Naming(reference) + " runs into the " + WhatOwns(owner_[at]));
       }
     }
     int32_t index = static_cast<int32_t>(image_.instructions.size() + image_.pool.size());
@@ -228,8 +307,8 @@ class Decoder {
       case PoolKind::AddressBounds:
         if (!Available(reference, at, kAddressBoundsSize)) return false;
         if (bytes[at] != 0x44) {
-          return Fail(at, Naming(reference) + " has the size byte " + HexDigits(bytes[at], 2) +
-                              ", not 44");
+          return Fail(
+              at, Naming(reference) + " has the size byte " + HexDigits(bytes[at], 2) + ", not 44");
         }
         record.minimum = ReadBigEndian(bytes, at + 1, 4, false);
         record.maximum = ReadBigEndian(bytes, at + 5, 4, false);
@@ -265,12 +344,10 @@ class Decoder {
       return Fail(at, Naming(reference) + " has the size byte " + HexDigits(image_.bytes[at], 2) +
                           ", which names no size");
     }
-    const uint32_t minBytes = sizeMin & 7;
-    const uint32_t maxBytes = sizeMax & 7;
-    if (!Available(reference, at, 1 + minBytes + maxBytes)) return false;
-    record.minimum = ReadBigEndian(image_.bytes, at + 1, minBytes, (sizeMin & 8) != 0);
-    record.maximum = ReadBigEndian(image_.bytes, at + 1 + minBytes, maxBytes, (sizeMax & 8) != 0);
-    record.length = 1 + minBytes + maxBytes;
+    const uint32_t length = 1 + (sizeMin & 7) + (sizeMax & 7);
+    if (!Available(reference, at, length)) return false;
+    ReadIntegerBounds(at, record.minimum, record.maximum);
+    record.length = length;
     return true;
   }
 
@@ -312,7 +389,9 @@ class Decoder {
         rows.push_back({RowKind::Pool, at, record.length, static_cast<uint32_t>(nextRecord++)});
         at += record.length;
       } else {
-        uint32_t end = at;
+        // Every byte claimed is claimed from the start of its instruction or record, so an
+        // owned byte here would be a fault of the decoder; it is shown as data all the same.
+        uint32_t end = at + 1;
         while (end < Size() && owner_[end] == kUnowned) ++end;
         rows.push_back({RowKind::Data, at, end - at, 0});
         at = end;
@@ -322,7 +401,7 @@ class Decoder {
 
   DecodedImage image_;
   std::vector<int32_t> owner_;
-  std::vector<uint32_t> pending_;
+  std::vector<PendingCode> pending_;
   std::vector<PoolReference> references_;
   DecodeFault fault_;
 };
@@ -433,6 +512,8 @@ uint32_t DecodedImage::PoolSize() const {
   return size;
 }
 
-DecodeResult DecodeImage(std::string_view image) { return Decoder(image).Run(); }
+DecodeResult DecodeImage(std::string_view image) {
+  return Decoder(image).Run();
+}
 
 }  // namespace kelpmoor

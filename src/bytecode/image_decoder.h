@@ -32,7 +32,8 @@ struct Instruction {
   const OpcodeForm* form = nullptr;
   // The operands in the order of the form's kinds; implied values included.
   std::array<int32_t, 2> operands{};
-  // For xjp: how many ujp or ujc instructions follow it as its table of cases.
+  // For xjp: how many ujp or ujc instructions follow it as its table of cases (no more than
+  // the values of the chki that guards it, when pcom's guard stands before it).
   uint32_t caseEntries = 0;
 
   uint32_t Length() const { return static_cast<uint32_t>(form->length); }

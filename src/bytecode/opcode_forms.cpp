@@ -41,16 +41,21 @@ const OpcodeForms& OpcodeForms::Standard() {
 OpcodeForms::OpcodeForms() {
   SymbolTable symbols;
   const OpcodeTable table = InitOpcodeTable(symbols);
+  const int firstNumber = -static_cast<int>(directives_.size());
   for (int entry = 1; entry <= table.OpcodeEntryCount; ++entry) {
     const SymbolEntry& e = symbols[entry];
-    if (e.Class != SymbolClass::PrimaryOpcode || e.Number < 0 || e.Number >= OpcodeCount) continue;
-    OpcodeForm& form = forms_[static_cast<size_t>(e.Number)];
+    if (e.Class != SymbolClass::PrimaryOpcode || e.Number < firstNumber ||
+        e.Number >= OpcodeCount) {
+      continue;
+    }
+    OpcodeForm& form = e.Number < 0 ? directives_[static_cast<size_t>(e.Number - firstNumber)]
+                                    : forms_[static_cast<size_t>(e.Number)];
     form.number = e.Number;
     form.mnemonic = e.Name;
     form.kinds = e.Kinds;
     form.listingName = table.ListingName(entry);
     form.operandCount = 0;
-    form.length = 1;
+    form.length = e.Number < 0 ? 0 : 1;
     for (char kind : e.Kinds) {
       if (form.operandCount == static_cast<int>(form.operands.size())) break;
       OperandLayout layout = LayoutOf(kind);
@@ -58,6 +63,8 @@ OpcodeForms::OpcodeForms() {
       form.length += layout.bytes;
     }
   }
+  for (const OpcodeForm& form : forms_) byListingName_.emplace(form.listingName, &form);
+  for (const OpcodeForm& form : directives_) byListingName_.emplace(form.listingName, &form);
 }
 
 const OpcodeForm* OpcodeForms::FindByMnemonic(std::string_view mnemonic,
@@ -66,6 +73,11 @@ const OpcodeForm* OpcodeForms::FindByMnemonic(std::string_view mnemonic,
     if (form.mnemonic == mnemonic && form.kinds == kinds) return &form;
   }
   return nullptr;
+}
+
+const OpcodeForm* OpcodeForms::FindByListingName(std::string_view listingName) const {
+  auto found = byListingName_.find(std::string(listingName));
+  return found == byListingName_.end() ? nullptr : found->second;
 }
 
 }  // namespace kelpmoor

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kelpmoor {
 
@@ -22,7 +23,8 @@ struct OperandLayout {
   int32_t impliedValue = 0;
 };
 
-// One opcode form: the primary entry of the opcode table that owns an opcode number.
+// One opcode form: the primary entry of the opcode table that owns an opcode number, or one of
+// the data directives long, word and byte (numbers -3 to -1), which write no opcode byte.
 struct OpcodeForm {
   int number = -1;
   // The mnemonic of the entry, as the assembler source writes it ("lodx", "cspwrs", "ent1").
@@ -33,8 +35,10 @@ struct OpcodeForm {
   std::string listingName;
   std::array<OperandLayout, 2> operands{};
   int operandCount = 0;
-  // The opcode byte and every operand byte.
+  // The opcode byte (none for a directive) and every operand byte.
   int length = 1;
+
+  bool IsDirective() const { return number < 0; }
 };
 
 // Every opcode form, indexed by its number; built once from the opcode list.
@@ -49,10 +53,15 @@ class OpcodeForms {
   }
   // The form whose mnemonic and kinds are these (the listing name's parts), or nullptr.
   const OpcodeForm* FindByMnemonic(std::string_view mnemonic, std::string_view kinds) const;
+  // The instruction form or data directive a listing row names ("ldci b", "byte"), or nullptr.
+  const OpcodeForm* FindByListingName(std::string_view listingName) const;
 
  private:
   OpcodeForms();
   std::array<OpcodeForm, OpcodeCount> forms_;
+  // long, word and byte, in the order of their numbers -3 to -1.
+  std::array<OpcodeForm, 3> directives_;
+  std::unordered_map<std::string, const OpcodeForm*> byListingName_;
 };
 
 }  // namespace kelpmoor

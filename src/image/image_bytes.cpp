@@ -2,13 +2,15 @@
 //
 // A listing written by a successful assembly always reads cleanly. Any other listing (FAILED
 // rows, rows too short to reach the byte columns, byte columns that are not pairs of
-// hexadecimal digits each followed by a blank or the end of the row) still gives an image,
-// but never silently: each such row is reported once, which makes the run fail, and only the
-// well-formed bytes before the fault are taken from it.
+// hexadecimal digits each followed by a blank or the end of the row, code bytes that do not
+// encode what the row names) still gives an image, but never silently: each such row is
+// reported once, which makes the run fail, and only the well-formed bytes before the fault
+// are taken from it.
 #include "image/image_bytes.h"
 
 #include "driver/source_text.h"
 #include "driver/text.h"
+#include "image/code_row_check.h"
 
 namespace kelpmoor {
 
@@ -67,15 +69,20 @@ std::string RowFaultMessage(const RowReading& reading, size_t rowNumber, std::st
 std::string ReadImage(std::string_view listing, size_t start, size_t firstRowNumber,
                       Diagnostics& diagnostics) {
   std::string image;
+  CodeRowCheck check(diagnostics);
   LineReader reader(listing, start);
   std::string_view line;
   for (size_t rowNumber = firstRowNumber; reader.Next(line); ++rowNumber) {
     std::string_view row = TrimTrailingBlanks(line);
+    const size_t before = image.size();
     RowReading reading = ReadRowBytes(row, image);
     if (reading.fault != RowFault::None) {
       diagnostics.ReportError(RowFaultMessage(reading, rowNumber, row));
+    } else if (!row.empty() && row.front() != ';' && row.front() != Blank) {
+      check.Row(rowNumber, row, std::string_view(image).substr(before));
     }
   }
+  check.Finish();
   return image;
 }
 

@@ -100,8 +100,19 @@ ChainOutputs CheckChain(const std::string& program, const std::string& rawPcode)
   }
 
   StageRun image = chain.Run("prog.lst");
-  EXPECT_EQ(image.exitCode, 0);
-  EXPECT_EQ(image.console, "");
+  if (kMissingOpcodes.count(program)) {
+    // Each row of a missing opcode holds the byte 00, which is not the instruction it names.
+    EXPECT_EQ(image.exitCode, 1);
+    std::vector<std::string> lines = ConsoleLines(image.console);
+    EXPECT_EQ(lines.size() * 2, ConsoleLines(assembly.console).size());
+    for (const std::string& line : lines) {
+      EXPECT_TRUE(BeginsWith(line, "Invalid listing row ")) << line;
+      EXPECT_TRUE(Contains(line, " - code byte 00 is the opcode of cspeln, not of ")) << line;
+    }
+  } else {
+    EXPECT_EQ(image.exitCode, 0);
+    EXPECT_EQ(image.console, "");
+  }
   const std::string& bin = chain.File("prog.bin");
   EXPECT_EQ(bin.size(), testing::ListingByteCount(listing));
   EXPECT_EQ(bin, chain.File("Diru-V4.bin"));

@@ -1,0 +1,97 @@
+// kelpmoor-dis: reads an image (and, if given, its listing) and writes its disassembly.
+#include "dis/dis_command.h"
+
+#include "bytecode/image_decoder.h"
+#include "dis/disassembly.h"
+#include "dis/listing_labels.h"
+
+#ifndef KELPMOOR_VERSION
+#define KELPMOOR_VERSION "unknown"
+#endif
+
+namespace kelpmoor {
+
+namespace {
+
+constexpr std::string_view kProgram = "kelpmoor-dis";
+constexpr std::string_view kUsage = "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n";
+constexpr std::string_view kHelp =
+    "Shows what a kelpmoor image holds: one row per instruction, constant-pool record or run\n"
+    "of bytes that no code reaches, in the columns of the listing, then a summary.\n"
+    "\n"
+    "  IMAGE      the .bin image written by kelpmoor\n"
+    "  LISTING    the .lst listing it was made from: jump, call and pool targets then show\n"
+    "             its labels\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 for an image or listing that cannot be read or an image\n"
+    "that is not well formed, 2 for a usage error.\n";
+
+int UsageError(DisOutput& output, std::string_view message) {
+  output.err += std::string(kProgram) + ": " + std::string(message) + "\n" + std::string(kUsage);
+  return DisUsageError;
+}
+
+int InputError(DisOutput& output, std::string_view message) {
+  output.err += std::string(kProgram) + ": " + std::string(message) + "\n";
+  return DisBadInput;
+}
+
+// An argument that is an option: "-" alone names a file, as in most tools.
+bool IsOption(std::string_view argument) {
+  return argument.size() > 1 && argument.front() == '-';
+}
+
+}  // namespace
+
+int RunDisassembler(const std::vector<std::string_view>& arguments, DisFiles& files,
+                    DisOutput& output) {
+  std::vector<std::string> paths;
+  bool optionsEnded = false;
+  for (std::string_view argument : arguments) {
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+      output.out += std::string(kUsage) + "\n" + std::string(kHelp);
+      return DisSuccess;
+    } else if (!optionsEnded && (argument == "--version" || argument == "-V")) {
+      output.out += std::string(kProgram) + " (kelpmoor) " + KELPMOOR_VERSION + "\n";
+      return DisSuccess;
+    } else if (!optionsEnded && IsOption(argument)) {
+      return UsageError(output, "unknown option '" + std::string(argument) + "'");
+    } else {
+      paths.emplace_back(argument);
+    }
+  }
+  if (paths.empty()) return UsageError(output, "no image given");
+  if (paths.size() > 2) return UsageError(output, "too many arguments: '" + paths[2] + "'");
+
+  std::string image;
+  std::string reason;
+  if (!files.Read(paths[0], image, reason)) {
+    return InputError(output, "cannot read " + paths[0] + ": " + reason);
+  }
+  std::string listing;
+  if (paths.size() == 2 && !files.Read(paths[1], listing, reason)) {
+    return InputError(output, "cannot read " + paths[1] + ": " + reason);
+  }
+
+  DecodeResult decoded = DecodeImage(image);
+  if (!decoded.image) return InputError(output, paths[0] + ": " + decoded.fault->message);
+
+  ListingLabels labels;
+  bool useLabels = false;
+  if (paths.size() == 2) {
+    labels = ReadListingLabels(listing);
+    useLabels = labels.bytes == image;
+    if (!useLabels) {
+      output.err += std::string(kProgram) + ": warning: " + paths[1] +
+                    " does not hold the bytes of " + paths[0] + "; its labels are not used\n";
+    }
+  }
+  output.out += Disassemble(*decoded.image, useLabels ? &labels : nullptr);
+  return DisSuccess;
+}
+
+}  // namespace kelpmoor

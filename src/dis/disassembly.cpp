@@ -1,0 +1,279 @@
+// The disassembly rows: address, name and code bytes in the listing's columns, then what the
+// instruction or record means.
+#include "dis/disassembly.h"
+
+#include <algorithm>
+
+#include "driver/text.h"
+
+namespace kelpmoor {
+
+namespace {
+
+constexpr size_t kNameColumn = 9;
+constexpr size_t kBytesColumn = 17;
+constexpr size_t kTextColumn = 49;
+constexpr uint32_t kBytesPerRow = 10;
+
+std::string Hex(uint32_t value) {
+  return HexDigits(static_cast<int32_t>(value), 4);
+}
+
+// Blanks up to the column; a field that already reaches it is parted by one blank.
+void PadTo(std::string& row, size_t column) {
+  if (row.size() > column - 1) {
+    row += Blank;
+    return;
+  }
+  row.append(column - 1 - row.size(), Blank);
+}
+
+class RowWriter {
+ public:
+  RowWriter(const DecodedImage& image, const ListingLabels* labels)
+      : image_(image), labels_(labels) {}
+
+  // The rows of `length` bytes at `address`: a first row with the name and the text, then
+  // continuation rows of ten bytes each, as the listing writes a long line.
+  void Write(uint32_t address, uint32_t length, std::string_view name, std::string_view text) {
+    std::string row = Hex(address);
+    PadTo(row, kNameColumn);
+    row += name;
+    PadTo(row, kBytesColumn);
+    AppendBytes(row, address, std::min(length, kBytesPerRow));
+    if (!text.empty()) {
+      PadTo(row, kTextColumn);
+      row += text;
+    }
+    End(row);
+    for (uint32_t at = kBytesPerRow; at < length; at += kBytesPerRow) {
+      row = Hex(address + at);
+      PadTo(row, kBytesColumn);
+      AppendBytes(row, address + at, std::min(length - at, kBytesPerRow));
+      End(row);
+    }
+  }
+
+  // A label of the listing for an address, or the address itself.
+  std::string Target(uint32_t address) const {
+    const std::string* name = labels_ ? labels_->NameOf(address) : nullptr;
+    return name ? *name : Hex(address);
+  }
+
+  // The text of a row, after the label the listing gives its address ("l6: ").
+  std::string Labelled(uint32_t address, std::string text) const {
+    const std::string* name = labels_ ? labels_->NameOf(address) : nullptr;
+    if (!name) return text;
+    return text.empty() ? *name + ":" : *name + ": " + text;
+  }
+
+  std::string& Out() { return out_; }
+
+ private:
+  void AppendBytes(std::string& row, uint32_t address, uint32_t count) const {
+    for (uint32_t i = 0; i < count; ++i) {
+      row += HexDigits(image_.bytes[address + i], 2);
+      row += Blank;
+    }
+  }
+
+  void End(std::string& row) {
+    out_ += TrimTrailingBlanks(row);
+    out_ += '\n';
+  }
+
+  const DecodedImage& image_;
+  const ListingLabels* labels_;
+  std::string out_;
+};
+
+// A string in Pascal's notation: quotes doubled, other characters outside printable ASCII as
+// #nn between the quoted parts.
+std::string QuotedText(std::string_view text) {
+  std::string quoted;
+  bool open = false;
+  for (char c : text) {
+    unsigned char code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code < 0x7F) {
+      if (!open) quoted += '\'';
+      open = true;
+      quoted += c;
+      if (c == '\'') quoted += c;
+    } else {
+      if (open) quoted += '\'';
+      open = false;
+      quoted += "#" + Decimal(code);
+    }
+  }
+  if (open) quoted += '\'';
+  return quoted.empty() ? "''" : quoted;
+}
+
+// The elements of a set, runs of three or more as ranges: [0..7, 9].
+std::string SetText(const std::vector<int32_t>& elements) {
+  std::string text = "[";
+  for (size_t i = 0; i < elements.size();) {
+    size_t last = i;
+    while (last + 1 < elements.size() && elements[last + 1] == elements[last] + 1) ++last;
+    if (i > 0) text += ", ";
+    text += Decimal(elements[i]);
+    if (last >= i + 2) {
+      text += ".." + Decimal(elements[last]);
+    } else if (last == i + 1) {
+      text += ", " + Decimal(elements[last]);
+    }
+    i = last + 1;
+  }
+  return text + "]";
+}
+
+std::string RecordText(const PoolRecord& record) {
+  switch (record.kind) {
+    case PoolKind::AddressBounds:
+    case PoolKind::IntegerBounds:
+      return Decimal(record.minimum) + ".." + Decimal(record.maximum);
+    case PoolKind::String:
+      return QuotedText(record.text);
+    case PoolKind::Set:
+      return SetText(record.elements);
+  }
+  return "";
+}
+
+std::string LinkText(const DecodedImage& image) {
+  std::string text = image.poolOffset == 0 ? "no pool" : "pool at " + Hex(image.poolOffset);
+  switch (image.cellSize) {
+    case 0:
+      return text + ", cell size chosen by the interpreter";
+    case 2:
+    case 4:
+      return text + ", cells of " + Decimal(image.cellSize) + " bytes";
+    default:
+      return text + ", cell size " + Decimal(image.cellSize) + " (not 0, 2 or 4)";
+  }
+}
+
+std::string InstructionText(const Instruction& instruction, const DecodedImage& image,
+                            const RowWriter& writer) {
+  uint32_t target = 0;
+  switch (ReferenceOf(instruction, target)) {
+    case Reference::Jump:
+      return writer.Target(target);
+    case Reference::Call:
+      return Decimal(instruction.operands[0]) + " " + writer.Target(target);
+    case Reference::Pool: {
+      const PoolRecord* record = image.PoolRecordAt(target);
+      return writer.Target(target) + (record ? " " + RecordText(*record) : "");
+    }
+    case Reference::CaseTable:
+      return "case table of " + Decimal(instruction.caseEntries) +
+             (instruction.caseEntries == 1 ? " entry" : " entries");
+    case Reference::None:
+      break;
+  }
+  std::string text;
+  for (int i = 0; i < instruction.form->operandCount; ++i) {
+    if (i > 0) text += Blank;
+    text += Decimal(instruction.operands[static_cast<size_t>(i)]);
+  }
+  // A character constant shows its character too.
+  int32_t value = instruction.operands[0];
+  if (instruction.form->mnemonic == "ldcc" && value >= 0x20 && value < 0x7F) {
+    text += " " + QuotedText(std::string(1, static_cast<char>(value)));
+  }
+  return text;
+}
+
+// Bytes nothing reaches: one row per code line of the listing, or one run with continuation
+// rows without it.
+void WriteData(RowWriter& writer, const ImageRow& row, const ListingLabels* labels) {
+  uint32_t at = row.address;
+  const uint32_t end = row.address + row.length;
+  auto next = labels ? std::upper_bound(labels->lineStarts.begin(), labels->lineStarts.end(), at)
+                     : std::vector<uint32_t>::const_iterator();
+  while (at < end) {
+    uint32_t pieceEnd = end;
+    if (labels && next != labels->lineStarts.end() && *next < end) pieceEnd = *next++;
+    writer.Write(at, pieceEnd - at, "data", writer.Labelled(at, "not reached"));
+    at = pieceEnd;
+  }
+}
+
+struct Counts {
+  uint32_t records[4] = {};
+  uint32_t dataBytes = 0;
+};
+
+std::string Plural(uint32_t count, std::string_view one, std::string_view many) {
+  return Decimal(count) + " " + std::string(count == 1 ? one : many);
+}
+
+void WriteSummary(std::string& out, const DecodedImage& image, const Counts& counts,
+                  const RowWriter& writer) {
+  const uint32_t size = static_cast<uint32_t>(image.bytes.size());
+  out += "\n; image: " + Plural(size, "byte", "bytes");
+  if (size <= HubRamBytes) {
+    out += ", fits the " + Decimal(HubRamBytes) + " bytes of the Propeller's hub RAM\n";
+  } else {
+    out += ", " + Decimal(size - HubRamBytes) + " bytes too many for the " + Decimal(HubRamBytes) +
+           " bytes of the Propeller's hub RAM\n";
+  }
+  out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
+         Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +
+         ", entry at " + writer.Target(image.entry) + "\n";
+  out += "; pool: " + Plural(image.PoolSize(), "byte", "bytes") + " in " +
+         Plural(static_cast<uint32_t>(image.pool.size()), "record", "records") + ": " +
+         Decimal(counts.records[0]) + " address bounds, " + Decimal(counts.records[1]) +
+         " integer bounds, " + Plural(counts.records[2], "string", "strings") + ", " +
+         Plural(counts.records[3], "set", "sets") + "\n";
+  out += "; data: " + Plural(counts.dataBytes, "byte", "bytes") + " not reached\n";
+}
+
+}  // namespace
+
+std::string_view PoolRowName(PoolKind kind) {
+  switch (kind) {
+    case PoolKind::AddressBounds:
+      return "abounds";
+    case PoolKind::IntegerBounds:
+      return "ibounds";
+    case PoolKind::String:
+      return "string";
+    case PoolKind::Set:
+      return "set";
+  }
+  return "record";
+}
+
+std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) {
+  RowWriter writer(image, labels);
+  Counts counts;
+  for (const ImageRow& row : image.rows) {
+    switch (row.kind) {
+      case RowKind::LinkByte:
+        writer.Write(row.address, row.length, "byte", writer.Labelled(0, LinkText(image)));
+        break;
+      case RowKind::Instruction: {
+        const Instruction& instruction = image.instructions[row.index];
+        writer.Write(row.address, row.length, instruction.form->listingName,
+                     writer.Labelled(row.address, InstructionText(instruction, image, writer)));
+        break;
+      }
+      case RowKind::Pool: {
+        const PoolRecord& record = image.pool[row.index];
+        ++counts.records[static_cast<size_t>(record.kind)];
+        writer.Write(row.address, row.length, PoolRowName(record.kind),
+                     writer.Labelled(row.address, RecordText(record)));
+        break;
+      }
+      case RowKind::Data:
+        counts.dataBytes += row.length;
+        WriteData(writer, row, labels);
+        break;
+    }
+  }
+  WriteSummary(writer.Out(), image, counts, writer);
+  return std::move(writer.Out());
+}
+
+}  // namespace kelpmoor

@@ -1,0 +1,148 @@
+// Tests of the kelpmoor-dis command: arguments, exit codes and messages, over files in memory.
+#include "dis/dis_command.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kelpmoor {
+namespace {
+
+class MemoryFiles : public DisFiles {
+ public:
+  std::map<std::string, std::string> files;
+  bool Read(const std::string& path, std::string& content, std::string& reason) override {
+    auto found = files.find(path);
+    if (found == files.end()) {
+      reason = "No such file or directory";
+      return false;
+    }
+    content = found->second;
+    return true;
+  }
+};
+
+const std::string kImage("\x00\x7D\x00\x04\x78", 5);
+const std::string kListing =
+    "\r\n;       File    prog.lst created from prog.p4b ( 2024-31-12 17:05:09 )\r\n"
+    "0000    byte    00                              link    byte    0\r\n"
+    "0001    ujp     7D 00 04                        start   ujp     main\r\n"
+    "0004    stp     78                              main    stp\r\n";
+
+struct DisRun {
+  int status;
+  DisOutput output;
+};
+
+DisRun RunWith(std::vector<std::string_view> arguments) {
+  MemoryFiles files;
+  files.files = {{"prog.bin", kImage},
+                 {"dir/prog.lst", kListing},
+                 {"other.lst", kListing.substr(0, kListing.size() - 50)},
+                 {"bad.bin", std::string("\x00\x7D\x00\x04\x80", 5)},
+                 {"-", kImage}};
+  DisRun run{0, {}};
+  run.status = RunDisassembler(arguments, files, run.output);
+  return run;
+}
+
+TEST(RunDisassembler, WritesTheDisassemblyAndExitsWithZero) {
+  DisRun run = RunWith({"prog.bin"});
+  EXPECT_EQ(run.status, DisSuccess);
+  EXPECT_EQ(run.output.err, "");
+  EXPECT_EQ(run.output.out.substr(0, run.output.out.find('\n')),
+            "0000    byte    00                              no pool, cell size chosen by the "
+            "interpreter");
+
+  DisRun labelled = RunWith({"prog.bin", "dir/prog.lst"});
+  EXPECT_EQ(labelled.status, DisSuccess);
+  EXPECT_EQ(labelled.output.err, "");
+  EXPECT_NE(labelled.output.out.find("0001    ujp     7D 00 04                        start: main\n"
+                                     "0004    stp     78                              main:\n"),
+            std::string::npos)
+      << labelled.output.out;
+}
+
+TEST(RunDisassembler, AnswersHelpAndVersionOnStandardOutput) {
+  for (std::string_view option : {"--help", "-h"}) {
+    DisRun run = RunWith({"prog.bin", option, "--bogus"});
+    EXPECT_EQ(run.status, DisSuccess);
+    EXPECT_EQ(run.output.out.substr(0, 58),
+              "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n\n");
+    EXPECT_EQ(run.output.err, "");
+  }
+  for (std::string_view option : {"--version", "-V"}) {
+    DisRun run = RunWith({option});
+    EXPECT_EQ(run.status, DisSuccess);
+    EXPECT_EQ(run.output.out.substr(0, 24), "kelpmoor-dis (kelpmoor) ");
+    EXPECT_EQ(run.output.err, "");
+  }
+}
+
+TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "kelpmoor-dis: no image given\n"},
+      {{"--", "--help"}, "kelpmoor-dis: cannot read --help: No such file or directory\n"},
+      {{"-x", "prog.bin"}, "kelpmoor-dis: unknown option '-x'\n"},
+      {{"prog.bin", "--listing"}, "kelpmoor-dis: unknown option '--listing'\n"},
+      {{"prog.bin", "dir/prog.lst", "more"}, "kelpmoor-dis: too many arguments: 'more'\n"},
+  };
+  for (const Case& c : cases) {
+    DisRun run = RunWith(c.arguments);
+    EXPECT_EQ(run.output.out, "");
+    if (std::string(c.message).find("cannot read") != std::string::npos) {
+      EXPECT_EQ(run.status, DisBadInput);
+      EXPECT_EQ(run.output.err, c.message);
+      continue;
+    }
+    EXPECT_EQ(run.status, DisUsageError) << c.message;
+    EXPECT_EQ(run.output.err, std::string(c.message) +
+                                  "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n");
+  }
+}
+
+TEST(RunDisassembler, ReportsUnreadableAndBadInputsWithExitCodeOne) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"none.bin"}, "kelpmoor-dis: cannot read none.bin: No such file or directory\n"},
+      {{"prog.bin", "none.lst"}, "kelpmoor-dis: cannot read none.lst: No such file or directory\n"},
+      {{"bad.bin"},
+       "kelpmoor-dis: bad.bin: offset 0004: byte 80 is not an opcode (opcodes are 00 to 7F)\n"},
+      {{"dir/prog.lst"},
+       "kelpmoor-dis: dir/prog.lst: offset 0001: the entry jump is missing: "
+       "byte 0A where ujp (7D) must stand\n"},
+  };
+  for (const Case& c : cases) {
+    DisRun run = RunWith(c.arguments);
+    EXPECT_EQ(run.status, DisBadInput) << c.message;
+    EXPECT_EQ(run.output.out, "");
+    EXPECT_EQ(run.output.err, c.message);
+  }
+}
+
+TEST(RunDisassembler, WarnsOfAListingThatDoesNotHoldTheImageAndLeavesItsLabelsOut) {
+  DisRun run = RunWith({"prog.bin", "other.lst"});
+  EXPECT_EQ(run.status, DisSuccess);
+  EXPECT_EQ(run.output.err,
+            "kelpmoor-dis: warning: other.lst does not hold the bytes of prog.bin; its labels are "
+            "not used\n");
+  EXPECT_EQ(run.output.out, RunWith({"prog.bin"}).output.out);
+}
+
+TEST(RunDisassembler, TakesALoneDashAsAFileName) {
+  DisRun run = RunWith({"-"});
+  EXPECT_EQ(run.status, DisSuccess);
+  EXPECT_EQ(run.output.out, RunWith({"prog.bin"}).output.out);
+}
+
+}  // namespace
+}  // namespace kelpmoor
