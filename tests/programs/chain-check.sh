@@ -3,13 +3,16 @@
 # folder and prints the size of each NAME.bin; exit code 1 when any program stops short of it.
 #
 #   tests/programs/chain-check.sh KELPMOOR [FOLDER...]
+#
+# FOLDER defaults to every program of tests/programs and bench/programs.
 
 [ $# -ge 1 ] || { echo "usage: chain-check.sh KELPMOOR [FOLDER...]" >&2; exit 2; }
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
-chain=$(cd "$(dirname "$0")/../../tools" && pwd)/kelpmoor-chain
+here=$(cd "$(dirname "$0")" && pwd)
+chain=$here/../../tools/kelpmoor-chain
 if [ $# -eq 0 ]; then
-  set -- "$(dirname "$0")"/*/
+  set -- "$here"/*/ "$here"/../../bench/programs/*/
 fi
 
 scratch=$(mktemp -d) || exit 2
@@ -20,7 +23,7 @@ for folder in "$@"; do
   name=$(basename "$folder")
   mkdir "$scratch/$name"
   cp "$folder/$name.lis" "$folder/$name.p4" "$scratch/$name/"
-  if "$chain" -k "$tool" "$scratch/$name/$name" > "$scratch/$name.log" 2>&1; then
+  if sh "$chain" -k "$tool" "$scratch/$name/$name" > "$scratch/$name.log" 2>&1; then
     printf '%-8s %6d bytes\n' "$name" "$(wc -c < "$scratch/$name/$name.bin")"
   else
     echo "$name: the chain stopped:"
