@@ -15,6 +15,7 @@
 // through the members they are saved to (SaveRegisters / LoadRegisters).
 #include "run/machine.h"
 
+#include <algorithm>
 #include <bit>
 #include <string_view>
 #include <cmath>
@@ -32,8 +33,9 @@ using Cell = uint64_t;
 
 // A signalling NaN: no real arithmetic ever makes it, and no 32-bit value is it.
 constexpr Cell kSetCell = 0x7FF45E7000000000ull;
-// Far above every store, so that a field of a nil pointer is outside the store too.
-constexpr uint32_t kNil = 0x7FFF0000u;
+// Nil is the P4 interpreter's, 1070001, above its store (or the first address past a larger
+// store), so that a field of a nil pointer is outside the store too.
+constexpr uint32_t kPintNil = 1070001;
 constexpr uint32_t kNilFields = 0x10000u;
 constexpr uint32_t kStringBase = 0x80000000u;
 constexpr int kStringShift = 16;
@@ -107,6 +109,7 @@ class Machine {
         memory_(kGuardBefore + options.storeCells + kGuardAfter, 0),
         store_(memory_.data() + kGuardBefore),
         planes_(((options.storeCells + kGuardAfter) >> kPlaneShift) + 1),
+        nil_(std::max(kPintNil, options.storeCells)),
         np_(options.storeCells) {}
 
   RunOutcome Run() {
@@ -133,7 +136,7 @@ class Machine {
 
   // --- cells and addresses ---
   std::string BadAddress(int64_t address) const {
-    if (address >= kNil && address < int64_t{kNil} + kNilFields) return "nil pointer used";
+    if (address >= nil_ && address < int64_t{nil_} + kNilFields) return "nil pointer used";
     return "address " + Decimal(address) + " is outside the store";
   }
   // The address a cell holds, which must lie in the store.
@@ -214,6 +217,7 @@ class Machine {
   std::vector<Cell> memory_;
   Cell* const store_;
   std::vector<std::unique_ptr<SetBits[]>> planes_;
+  const uint32_t nil_;
   // The step being executed, and the step a return or case jump goes on with.
   const Step* current_ = nullptr;
   size_t next_ = 0;
@@ -425,7 +429,7 @@ void Machine::Loop(RunOutcome& outcome) {
       }
       OUT_OF_LINE(Mov, Move(x->a))
       VM_CASE(Ldcn) {
-        PUSH(kNil);
+        PUSH(nil_);
         VM_NEXT();
       }
       VM_CASE(LdcSet) {
@@ -906,7 +910,7 @@ void Machine::SetOperation(StepCode code) {
 void Machine::CheckPointer(int32_t lowest) {
   Need(1);
   const Cell value = store_[sp_];
-  if (value == kNil) {
+  if (value == nil_) {
     if (lowest > 0) Fail("nil pointer used");
     return;
   }

@@ -11,8 +11,9 @@
 
 namespace kelpmoor {
 
-// The cells of the store by default: far more than the P4 interpreter's 30001.
-inline constexpr uint32_t DefaultStoreCells = 1u << 20;
+// The cells of the store by default: those of the P4 interpreter, so that the heap lies where
+// it lies there.
+inline constexpr uint32_t DefaultStoreCells = 30001;
 // The most cells a store may have: addresses above them are taken by string constants.
 inline constexpr uint32_t MaxStoreCells = 1u << 28;
 // The fewest: the mark stack of the main program and the four file variables.

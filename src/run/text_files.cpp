@@ -18,18 +18,23 @@ bool IsLineEnd(int c) { return c == kLineFeed || c == kCarriageReturn; }
 
 int InputText::Peek() {
   if (position_ < buffer_.size()) return static_cast<unsigned char>(buffer_[position_]);
-  if (ended_) return -1;
+  if (!Fill()) return -1;
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+bool InputText::Fill() {
+  if (ended_) return false;
   buffer_.erase(0, position_);
   position_ = 0;
   if (beforeWait_) beforeWait_(context_);
   char block[1 << 14];
-  size_t got = source_.Read(block, sizeof block);
+  const size_t got = source_.Read(block, sizeof block);
   if (got == 0) {
     ended_ = true;
-    return -1;
+    return false;
   }
   buffer_.append(block, got);
-  return static_cast<unsigned char>(buffer_[0]);
+  return true;
 }
 
 int InputText::Buffer() {
@@ -65,6 +70,26 @@ int InputText::ReadChar() {
   return c;
 }
 
+int InputText::PeekAhead(size_t offset) {
+  while (position_ + offset >= buffer_.size()) {
+    if (Peek() < 0 || !Fill()) return -1;
+  }
+  return static_cast<unsigned char>(buffer_[position_ + offset]);
+}
+
+namespace {
+
+// The value of a digit in a base up to 16, or -1.
+int DigitValue(int c, int base) {
+  int value = -1;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+}  // namespace
+
 bool InputText::ReadInteger(int32_t& value) {
   int c = Peek();
   while (c >= 0 && c <= ' ') {
@@ -77,18 +102,30 @@ bool InputText::ReadInteger(int32_t& value) {
     Advance();
     c = Peek();
   }
-  if (c < '0' || c > '9') return false;
-  // The magnitude must fit 64 bits (with the sign); the value keeps its low 32 bits.
-  const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
-  uint64_t magnitude = 0;
-  while (c >= '0' && c <= '9') {
-    uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (magnitude > (limit - digit) / 10) return false;
-    magnitude = magnitude * 10 + digit;
+  // The prefixes of the P4 interpreter's Pascal: $ or 0x hexadecimal, & octal, % binary.
+  int base = 10;
+  if (c == '$' || c == '&' || c == '%') {
+    base = c == '$' ? 16 : (c == '&' ? 8 : 2);
     Advance();
-    c = Peek();
+  } else if (c == '0' && (PeekAhead(1) == 'x' || PeekAhead(1) == 'X')) {
+    base = 16;
+    Advance();
+    Advance();
   }
-  uint64_t bits = negative ? ~magnitude + 1 : magnitude;
+  c = Peek();
+  if (DigitValue(c, base) < 0) return false;
+  // A decimal magnitude must fit 64 bits with its sign, another one 64 bits unsigned; the
+  // value keeps its low 32 bits.
+  const uint64_t limit = base != 10 ? ~uint64_t{0}
+                                    : (negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1);
+  uint64_t magnitude = 0;
+  for (int digit; (digit = DigitValue(c, base)) >= 0; c = Peek()) {
+    const uint64_t d = static_cast<uint64_t>(digit);
+    if (magnitude > (limit - d) / static_cast<uint64_t>(base)) return false;
+    magnitude = magnitude * static_cast<uint64_t>(base) + d;
+    Advance();
+  }
+  const uint64_t bits = negative ? ~magnitude + 1 : magnitude;
   value = static_cast<int32_t>(static_cast<uint32_t>(bits));
   return true;
 }

@@ -40,9 +40,10 @@ class InputText {
   bool Eoln();
   // The next character: a blank for a line end (CR LF counts once) and at the end of the text.
   int ReadChar();
-  // An integer: bytes up to a blank are skipped (line ends too), then an optional sign and at
-  // least one digit. False at the end of the text, without a digit, or beyond 64 bits; a value
-  // beyond 32 bits keeps its low 32 bits.
+  // An integer: bytes up to a blank are skipped (line ends too), then an optional sign, an
+  // optional prefix of base ($ and 0x hexadecimal, & octal, % binary) and at least one digit.
+  // False at the end of the text, without a digit, or beyond 64 bits (63 and the sign for a
+  // decimal number); a value beyond 32 bits keeps its low 32 bits.
   bool ReadInteger(int32_t& value);
   // Passes the rest of the line and its line end.
   void ReadLine();
@@ -52,6 +53,10 @@ class InputText {
  private:
   // The current byte, or -1 at the end of the text.
   int Peek();
+  // The byte `offset` bytes after the current one, or -1 beyond the end of the text.
+  int PeekAhead(size_t offset);
+  // Appends the next block of the source after what is still to be read; false at its end.
+  bool Fill();
   void Advance() { ++position_; }
   void PassLineEnd();
 

@@ -49,6 +49,33 @@ std::string ReadIfPresent(const fs::path& path) {
   return fs::exists(path) ? testing::ReadFileBytes(path.string()) : std::string();
 }
 
+// What the runner must print for a program: what pint printed, without its first line, or
+// NAME.run.out where the runner differs from pint on purpose; and the run-time error it must
+// stop with, from NAME.run.error, when there is one.
+struct Expected {
+  std::string output;
+  std::optional<std::string> error;
+};
+
+Expected ExpectedOf(const fs::path& folder, const std::string& name) {
+  Expected expected;
+  const fs::path own = folder / (name + ".run.out");
+  if (fs::exists(own)) {
+    expected.output = testing::ReadFileBytes(own.string());
+  } else {
+    std::string pint = testing::ReadFileBytes((folder / (name + ".pint.out")).string());
+    EXPECT_EQ(pint.substr(0, 1), "\n") << "pint writes an empty line first";
+    expected.output = pint.substr(1);
+  }
+  const fs::path error = folder / (name + ".run.error");
+  if (fs::exists(error)) {
+    std::string text = testing::ReadFileBytes(error.string());
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    expected.error = text;
+  }
+  return expected;
+}
+
 TEST(PintPrograms, PrintExactlyWhatPintPrinted) {
   const std::vector<fs::path> folders = ProgramsWithPintOutput();
   ASSERT_FALSE(folders.empty());
@@ -64,16 +91,20 @@ TEST(PintPrograms, PrintExactlyWhatPintPrinted) {
     options.withPrr = fs::exists(prr);
     testing::ImageRun run = testing::RunImage(*image, options);
     ASSERT_FALSE(run.startError) << *run.startError;
-    EXPECT_FALSE(run.error) << run.error->message << " at " << run.error->address;
-    std::string expected = testing::ReadFileBytes((folder / (name + ".pint.out")).string());
-    ASSERT_EQ(expected.substr(0, 1), "\n");
-    EXPECT_EQ(run.output, expected.substr(1));
+    const Expected expected = ExpectedOf(folder, name);
+    if (expected.error) {
+      ASSERT_TRUE(run.error) << "no run-time error";
+      EXPECT_NE(run.error->message.find(*expected.error), std::string::npos) << run.error->message;
+    } else {
+      EXPECT_FALSE(run.error) << run.error->message << " at " << run.error->address;
+    }
+    EXPECT_EQ(run.output, expected.output);
     if (options.withPrr) {
       EXPECT_EQ(run.prr, testing::ReadFileBytes(prr.string()));
     }
     ++ran;
   }
-  EXPECT_GE(ran, 15);
+  EXPECT_GE(ran, 40);
 }
 
 }  // namespace
