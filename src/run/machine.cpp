@@ -94,6 +94,10 @@ bool IsSubset(const SetBits& a, const SetBits& b) {
 [[noreturn]] [[gnu::noinline]] void DynamicLinkLost() {
   Fail("the dynamic link has been overwritten");
 }
+[[noreturn]] [[gnu::noinline]] void NilPointer() { Fail("nil pointer used"); }
+[[noreturn]] [[gnu::noinline]] void InvalidPointer(Cell value) {
+  Fail("invalid pointer " + Decimal(Int(value)));
+}
 [[noreturn]] [[gnu::noinline]] void NoCase() { Fail("no case of the case statement has the value"); }
 [[noreturn]] [[gnu::noinline]] void StepLimitReached(uint64_t limit) {
   Fail("the limit of " + Decimal(static_cast<int64_t>(limit)) + " steps is reached");
@@ -191,7 +195,6 @@ class Machine {
   void SetOperation(StepCode code);
   void IntegerDivision(StepCode code);
   void RealArithmetic(const Step& step);
-  void CheckPointer(int32_t lowest);
   void Ind(int32_t offset);
   void CaseJump(const Step& step);
   void Move(int32_t cells);
@@ -244,6 +247,7 @@ template <bool kTrace, bool kCounted>
 void Machine::Loop(RunOutcome& outcome) {
   const Step* const steps = program_.steps.data();
   const uint64_t stepCount = program_.steps.size();
+  const uint64_t cells = cells_;
   Cell* const s = store_;
   const Step* step = steps + program_.entry;
   const Step* x = step;
@@ -286,10 +290,11 @@ void Machine::Loop(RunOutcome& outcome) {
       KELPMOOR_STEP_CODES(KELPMOOR_STEP_LABEL)
 #undef KELPMOOR_STEP_LABEL
   };
-#define VM_NEXT()                                        \
-  do {                                                   \
-    FETCH();                                             \
-    goto* kHandlers[static_cast<size_t>(x->code)];       \
+// A trace shows every instruction, so it runs the steps of the instructions themselves.
+#define VM_NEXT()                                                          \
+  do {                                                                     \
+    FETCH();                                                               \
+    goto* kHandlers[static_cast<size_t>(kTrace ? x->own : x->code)];       \
   } while (false)
 #define VM_CASE(name) step_##name:
 #else
@@ -328,6 +333,62 @@ void Machine::Loop(RunOutcome& outcome) {
     mp = static_cast<int64_t>(link);                                             \
     step = steps + returnStep;                                                   \
   } while (false)
+// A pointer must be nil (where the lowest value allowed is 0) or a cell of the heap.
+#define CHECK_POINTER(value, lowest)                                                     \
+  do {                                                                                   \
+    const Cell checked = (value);                                                        \
+    if (checked == nil_) {                                                               \
+      if ((lowest) > 0) NilPointer();                                                    \
+    } else if (checked >= cells || static_cast<int64_t>(checked) < np) {                \
+      InvalidPointer(checked);                                                           \
+    }                                                                                    \
+  } while (false)
+// A comparison and the fjp after it. A set on the left takes the comparison of sets, whose
+// result the fjp then takes from the stack.
+#define COMPARE_JUMP(name, comparison, integers)                   \
+  VM_CASE(name) {                                                  \
+    NEED(2);                                                       \
+    const Cell left = s[sp - 1];                                   \
+    const Cell right = s[sp];                                      \
+    if (left == kSetCell) {                                        \
+      CALL_OUT(CompareSets(StepCode::comparison));                 \
+      FETCH();                                                     \
+      if ((s[sp--] & 1) == 0) step = steps + x->b;                 \
+      VM_NEXT();                                                   \
+    }                                                              \
+    const int32_t a = Int(left);                                   \
+    const int32_t b = Int(right);                                  \
+    static_cast<void>(a);                                          \
+    static_cast<void>(b);                                          \
+    sp -= 2;                                                       \
+    FETCH();                                                       \
+    if (!(integers)) step = steps + x->b;                          \
+    VM_NEXT();                                                     \
+  }
+// A constant, a comparison with it and the fjp after them.
+#define CONSTANT_COMPARE_JUMP(name, comparison, integers)          \
+  VM_CASE(name) {                                                  \
+    if (sp + 1 >= np) StackMeetsHeap();                            \
+    const Cell right = FromInt(x->a);                              \
+    FETCH();                                                       \
+    NEED(1);                                                       \
+    const Cell left = s[sp];                                       \
+    if (left == kSetCell) {                                        \
+      s[++sp] = right;                                             \
+      CALL_OUT(CompareSets(StepCode::comparison));                 \
+      FETCH();                                                     \
+      if ((s[sp--] & 1) == 0) step = steps + x->b;                 \
+      VM_NEXT();                                                   \
+    }                                                              \
+    const int32_t a = Int(left);                                   \
+    const int32_t b = Int(right);                                  \
+    static_cast<void>(a);                                          \
+    static_cast<void>(b);                                          \
+    --sp;                                                          \
+    FETCH();                                                       \
+    if (!(integers)) step = steps + x->b;                          \
+    VM_NEXT();                                                     \
+  }
 #define OUT_OF_LINE(name, call) \
   VM_CASE(name) {               \
     CALL_OUT(call);             \
@@ -338,7 +399,7 @@ void Machine::Loop(RunOutcome& outcome) {
     VM_NEXT();
 #if !KELPMOOR_THREADED_DISPATCH
   dispatch:
-    switch (x->code) {
+    switch (kTrace ? x->own : x->code) {
 #endif
       VM_CASE(LodLocal) {
         const int64_t from = mp + x->b;
@@ -519,7 +580,11 @@ void Machine::Loop(RunOutcome& outcome) {
         if (s[sp] > 1) NotABoolean(s[sp]);
         VM_NEXT();
       }
-      OUT_OF_LINE(Chka, CheckPointer(x->a))
+      VM_CASE(Chka) {
+        NEED(1);
+        CHECK_POINTER(s[sp], x->a);
+        VM_NEXT();
+      }
       VM_CASE(Inc) {
         NEED(1);
         s[sp] = Wrap(s[sp] + static_cast<uint64_t>(static_cast<int64_t>(x->a)));
@@ -652,6 +717,97 @@ void Machine::Loop(RunOutcome& outcome) {
       OUT_OF_LINE(Wri, StandardProcedure(x->code))
       OUT_OF_LINE(Wrs, StandardProcedure(x->code))
       OUT_OF_LINE(Wru, StandardProcedure(x->code))
+      // Steps that do the work of the two or three steps that follow one another.
+      VM_CASE(LdcAdi) {
+        if (sp + 1 >= np) StackMeetsHeap();
+        const Cell constant = FromInt(x->a);
+        FETCH();
+        NEED(1);
+        s[sp] = Wrap(s[sp] + constant);
+        VM_NEXT();
+      }
+      VM_CASE(LdcSbi) {
+        if (sp + 1 >= np) StackMeetsHeap();
+        const Cell constant = FromInt(x->a);
+        FETCH();
+        NEED(1);
+        s[sp] = Wrap(s[sp] - constant);
+        VM_NEXT();
+      }
+      COMPARE_JUMP(EquFjp, Equ, left == right)
+      COMPARE_JUMP(NeqFjp, Neq, left != right)
+      COMPARE_JUMP(LesFjp, Les, a < b)
+      COMPARE_JUMP(LeqFjp, Leq, a <= b)
+      COMPARE_JUMP(GrtFjp, Grt, a > b)
+      COMPARE_JUMP(GeqFjp, Geq, a >= b)
+      CONSTANT_COMPARE_JUMP(LdcEquFjp, Equ, left == right)
+      CONSTANT_COMPARE_JUMP(LdcNeqFjp, Neq, left != right)
+      CONSTANT_COMPARE_JUMP(LdcLesFjp, Les, a < b)
+      CONSTANT_COMPARE_JUMP(LdcLeqFjp, Leq, a <= b)
+      CONSTANT_COMPARE_JUMP(LdcGrtFjp, Grt, a > b)
+      CONSTANT_COMPARE_JUMP(LdcGeqFjp, Geq, a >= b)
+      VM_CASE(ChkiDecIxa) {
+        NEED(1);
+        const int32_t v = Int(s[sp]);
+        if (v < x->a || v > x->b) OutOfRange("value", v, x->a, x->b);
+        FETCH();
+        const int64_t index = Int(Wrap(s[sp] - static_cast<uint64_t>(static_cast<int64_t>(x->a))));
+        FETCH();
+        NEED(2);
+        --sp;
+        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(DecIxa) {
+        NEED(1);
+        const int64_t index = Int(Wrap(s[sp] - static_cast<uint64_t>(static_cast<int64_t>(x->a))));
+        FETCH();
+        NEED(2);
+        --sp;
+        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(IxaInd) {
+        NEED(2);
+        const int64_t index = Int(s[sp--]);
+        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        FETCH();
+        const Cell pointer = s[sp];
+        if (pointer < cells_) {
+          const int64_t from = static_cast<int64_t>(pointer) + x->a;
+          if ((from | 2) == kPrdFile) RefreshBuffer(from);
+          const Cell value = s[from];
+          s[sp] = value;
+          if (value == kSetCell) CopyPlane(sp, from);
+        } else {
+          CALL_OUT(Ind(x->a));
+        }
+        VM_NEXT();
+      }
+      VM_CASE(ChkaInd) {
+        NEED(1);
+        const Cell pointer = s[sp];
+        CHECK_POINTER(pointer, x->a);
+        FETCH();
+        if (pointer < cells) {
+          const int64_t from = static_cast<int64_t>(pointer) + x->a;
+          if ((from | 2) == kPrdFile) RefreshBuffer(from);
+          const Cell value = s[from];
+          s[sp] = value;
+          if (value == kSetCell) CopyPlane(sp, from);
+        } else {
+          CALL_OUT(Ind(x->a));
+        }
+        VM_NEXT();
+      }
+      VM_CASE(Ent1Ent2) {
+        sp = mp + x->a;
+        if (sp >= np) StackMeetsHeap();
+        FETCH();
+        ep = sp + x->a;
+        if (ep > np) StackMeetsHeap();
+        VM_NEXT();
+      }
 #if !KELPMOOR_THREADED_DISPATCH
     }
 #endif
@@ -669,6 +825,9 @@ void Machine::Loop(RunOutcome& outcome) {
 #undef VM_CASE
 #undef COMPARE
 #undef OUT_OF_LINE
+#undef COMPARE_JUMP
+#undef CHECK_POINTER
+#undef CONSTANT_COMPARE_JUMP
 #undef RETURN_FROM
 }
 
@@ -905,18 +1064,6 @@ void Machine::SetOperation(StepCode code) {
     if (code == StepCode::Dif) result[i] &= ~right[i];
   }
   StoreSet(--sp_, result);
-}
-
-void Machine::CheckPointer(int32_t lowest) {
-  Need(1);
-  const Cell value = store_[sp_];
-  if (value == nil_) {
-    if (lowest > 0) Fail("nil pointer used");
-    return;
-  }
-  if (value > 0xFFFFFFFFu || static_cast<int64_t>(value) < np_ || value >= cells_) {
-    Fail("invalid pointer " + Decimal(Int(value)));
-  }
 }
 
 void Machine::CaseJump(const Step& step) {

@@ -21,7 +21,9 @@ namespace kelpmoor {
 // parameter cells, b = step; ent1/ent2 a = cells. Control: ujp/fjp b = step; xjp a = first
 // case entry, b = count. Checks: chka a = the lowest value allowed (0: nil allowed); chki and
 // chkc a..b; chkb 0..1. The rest are arithmetic, comparisons (m: of a cells), reals, sets and
-// the standard procedures.
+// the standard procedures. Last come the steps that do the work of the two or three steps that
+// follow one another in the program (LdcLesFjp: ldci, lesx and fjp); the first of them takes
+// the joint step's code, the others stay as they were, and no jump lands on them.
 #define KELPMOOR_STEP_CODES(X)                                                                  \
   X(Lod) X(LodLocal) X(Lda) X(LdaLocal) X(Ldo) X(LdoFile) X(Lao) X(Str) X(StrLocal) X(Sro)      \
   X(Sto) X(Ind) X(Mov) X(Ldc) X(Ldcn) X(LdcSet) X(Lca) X(Mst) X(Cup) X(Ent1) X(Ent2)            \
@@ -31,7 +33,10 @@ namespace kelpmoor {
   X(Lesm) X(Leqm) X(Grtm) X(Geqm) X(Adr) X(Sbr) X(Mpr) X(Dvr) X(Ngr) X(Abr) X(Sqr) X(Flt)      \
   X(Flo) X(Trc) X(Equr) X(Neqr) X(Lesr) X(Leqr) X(Grtr) X(Geqr) X(Sgs) X(Uni) X(Int) X(Dif)    \
   X(Inn) X(Eln) X(Eof) X(Get) X(Put) X(New) X(Sav) X(Rst) X(Rdc) X(Rdi) X(Rln) X(Wln) X(Wrb)    \
-  X(Wrc) X(Wri) X(Wrs) X(Wru)
+  X(Wrc) X(Wri) X(Wrs) X(Wru)                                                                   \
+  X(LdcAdi) X(LdcSbi) X(EquFjp) X(NeqFjp) X(LesFjp) X(LeqFjp) X(GrtFjp) X(GeqFjp) X(LdcEquFjp)  \
+  X(LdcNeqFjp) X(LdcLesFjp) X(LdcLeqFjp) X(LdcGrtFjp) X(LdcGeqFjp) X(ChkiDecIxa) X(DecIxa)      \
+  X(IxaInd) X(ChkaInd) X(Ent1Ent2)
 
 enum class StepCode : uint8_t {
 #define KELPMOOR_STEP_CODE(name) name,
@@ -41,6 +46,8 @@ enum class StepCode : uint8_t {
 
 struct Step {
   StepCode code = StepCode::Stp;
+  // The code of the instruction itself, where `code` is that of a joint step.
+  StepCode own = StepCode::Stp;
   int32_t a = 0;
   int32_t b = 0;
 };
