@@ -312,7 +312,7 @@ void Machine::Loop(RunOutcome& outcome) {
     const Cell left = s[sp - 1];                                   \
     const Cell right = s[sp];                                      \
     if (left == kSetCell) {                                        \
-      CALL_OUT(CompareSets(x->code));                              \
+      CALL_OUT(CompareSets(x->own));                              \
       VM_NEXT();                                                   \
     }                                                              \
     const int32_t a = Int(left);                                   \
@@ -619,8 +619,8 @@ void Machine::Loop(RunOutcome& outcome) {
         s[sp] = Wrap(s[sp] * s[sp + 1]);
         VM_NEXT();
       }
-      OUT_OF_LINE(Dvi, IntegerDivision(x->code))
-      OUT_OF_LINE(Mod, IntegerDivision(x->code))
+      OUT_OF_LINE(Dvi, IntegerDivision(x->own))
+      OUT_OF_LINE(Mod, IntegerDivision(x->own))
       VM_CASE(Ngi) {
         NEED(1);
         s[sp] = Wrap(0 - s[sp]);
@@ -674,18 +674,18 @@ void Machine::Loop(RunOutcome& outcome) {
       COMPARE(Leq, a <= b)
       COMPARE(Grt, a > b)
       COMPARE(Geq, a >= b)
-      OUT_OF_LINE(Equm, CompareBlocks(x->code, x->a))
-      OUT_OF_LINE(Neqm, CompareBlocks(x->code, x->a))
-      OUT_OF_LINE(Lesm, CompareBlocks(x->code, x->a))
-      OUT_OF_LINE(Leqm, CompareBlocks(x->code, x->a))
-      OUT_OF_LINE(Grtm, CompareBlocks(x->code, x->a))
-      OUT_OF_LINE(Geqm, CompareBlocks(x->code, x->a))
-      OUT_OF_LINE(Equr, CompareReals(x->code))
-      OUT_OF_LINE(Neqr, CompareReals(x->code))
-      OUT_OF_LINE(Lesr, CompareReals(x->code))
-      OUT_OF_LINE(Leqr, CompareReals(x->code))
-      OUT_OF_LINE(Grtr, CompareReals(x->code))
-      OUT_OF_LINE(Geqr, CompareReals(x->code))
+      OUT_OF_LINE(Equm, CompareBlocks(x->own, x->a))
+      OUT_OF_LINE(Neqm, CompareBlocks(x->own, x->a))
+      OUT_OF_LINE(Lesm, CompareBlocks(x->own, x->a))
+      OUT_OF_LINE(Leqm, CompareBlocks(x->own, x->a))
+      OUT_OF_LINE(Grtm, CompareBlocks(x->own, x->a))
+      OUT_OF_LINE(Geqm, CompareBlocks(x->own, x->a))
+      OUT_OF_LINE(Equr, CompareReals(x->own))
+      OUT_OF_LINE(Neqr, CompareReals(x->own))
+      OUT_OF_LINE(Lesr, CompareReals(x->own))
+      OUT_OF_LINE(Leqr, CompareReals(x->own))
+      OUT_OF_LINE(Grtr, CompareReals(x->own))
+      OUT_OF_LINE(Geqr, CompareReals(x->own))
       OUT_OF_LINE(Adr, RealArithmetic(*x))
       OUT_OF_LINE(Sbr, RealArithmetic(*x))
       OUT_OF_LINE(Mpr, RealArithmetic(*x))
@@ -696,27 +696,27 @@ void Machine::Loop(RunOutcome& outcome) {
       OUT_OF_LINE(Flt, RealArithmetic(*x))
       OUT_OF_LINE(Flo, RealArithmetic(*x))
       OUT_OF_LINE(Trc, RealArithmetic(*x))
-      OUT_OF_LINE(Sgs, SetOperation(x->code))
-      OUT_OF_LINE(Uni, SetOperation(x->code))
-      OUT_OF_LINE(Int, SetOperation(x->code))
-      OUT_OF_LINE(Dif, SetOperation(x->code))
-      OUT_OF_LINE(Inn, SetOperation(x->code))
-      OUT_OF_LINE(Eln, StandardProcedure(x->code))
-      OUT_OF_LINE(Eof, StandardProcedure(x->code))
-      OUT_OF_LINE(Get, StandardProcedure(x->code))
-      OUT_OF_LINE(Put, StandardProcedure(x->code))
-      OUT_OF_LINE(New, StandardProcedure(x->code))
-      OUT_OF_LINE(Sav, StandardProcedure(x->code))
-      OUT_OF_LINE(Rst, StandardProcedure(x->code))
-      OUT_OF_LINE(Rdc, StandardProcedure(x->code))
-      OUT_OF_LINE(Rdi, StandardProcedure(x->code))
-      OUT_OF_LINE(Rln, StandardProcedure(x->code))
-      OUT_OF_LINE(Wln, StandardProcedure(x->code))
-      OUT_OF_LINE(Wrb, StandardProcedure(x->code))
-      OUT_OF_LINE(Wrc, StandardProcedure(x->code))
-      OUT_OF_LINE(Wri, StandardProcedure(x->code))
-      OUT_OF_LINE(Wrs, StandardProcedure(x->code))
-      OUT_OF_LINE(Wru, StandardProcedure(x->code))
+      OUT_OF_LINE(Sgs, SetOperation(x->own))
+      OUT_OF_LINE(Uni, SetOperation(x->own))
+      OUT_OF_LINE(Int, SetOperation(x->own))
+      OUT_OF_LINE(Dif, SetOperation(x->own))
+      OUT_OF_LINE(Inn, SetOperation(x->own))
+      OUT_OF_LINE(Eln, StandardProcedure(x->own))
+      OUT_OF_LINE(Eof, StandardProcedure(x->own))
+      OUT_OF_LINE(Get, StandardProcedure(x->own))
+      OUT_OF_LINE(Put, StandardProcedure(x->own))
+      OUT_OF_LINE(New, StandardProcedure(x->own))
+      OUT_OF_LINE(Sav, StandardProcedure(x->own))
+      OUT_OF_LINE(Rst, StandardProcedure(x->own))
+      OUT_OF_LINE(Rdc, StandardProcedure(x->own))
+      OUT_OF_LINE(Rdi, StandardProcedure(x->own))
+      OUT_OF_LINE(Rln, StandardProcedure(x->own))
+      OUT_OF_LINE(Wln, StandardProcedure(x->own))
+      OUT_OF_LINE(Wrb, StandardProcedure(x->own))
+      OUT_OF_LINE(Wrc, StandardProcedure(x->own))
+      OUT_OF_LINE(Wri, StandardProcedure(x->own))
+      OUT_OF_LINE(Wrs, StandardProcedure(x->own))
+      OUT_OF_LINE(Wru, StandardProcedure(x->own))
       // Steps that do the work of the two or three steps that follow one another.
       VM_CASE(LdcAdi) {
         if (sp + 1 >= np) StackMeetsHeap();

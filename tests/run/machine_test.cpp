@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bytecode/image_decoder.h"
+#include "run/program.h"
 #include "support/run_support.h"
 
 namespace kelpmoor {
@@ -22,6 +24,13 @@ std::string WriteInt(int width = 1) {
   return " ldci " + std::to_string(width) + "\n lda 0 6\n csp wri\n lda 0 6\n csp wln\n";
 }
 std::string Int(int value) { return " ldci " + std::to_string(value) + "\n"; }
+
+std::string HexDigitsOf(uint32_t address) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(address >> shift) & 0xF];
+  return text;
+}
 
 ImageRun RunBody(const std::string& body, const ImageRunOptions& options = {}) {
   return RunImage(ImageFromPcode(MainProgram(body)), options);
@@ -329,6 +338,77 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"AddressOutsideTheStore", Int(1000000) + " indi 0\n", "outside the store",
                   "indx b", ""}),
     [](const auto& info) { return info.param.name; });
+
+// A program with every joint step: constants compared and jumped on, comparisons and their
+// fjp (of sets too), constants added and subtracted, indexes checked and scaled, indirect loads
+// through scaled and checked addresses, and procedures entered.
+std::string JointStepsProgram() {
+  return "l  10\n ent   1   l  20\n ent   2   l  21\n lodi 0 5\n ldci 3\n adi\n stri 0 0\n"
+         " reti\nl  20=6\nl  21=10\n"
+         "l   3\n ent   1   l   4\n ent   2   l   5\n"
+         " ldci 0\n sroi 9\nl  11\n ldoi 9\n ldci 5\n lesi\n fjp l 12\n"
+         " lao 10\n ldoi 9\n chki 0 9\n deci 0\n ixa 1\n ldoi 9\n ldci 2\n mpi\n stoi\n"
+         " ldoi 9\n ldci 1\n adi\n sroi 9\n ujp l 11\nl  12\n"
+         " lao 10\n ldci 3\n ixa 1\n indi 0\n ldci 1\n sbi\n ldci 10\n lda 0 6\n csp wri\n"
+         " lao 10\n ldci 4\n deci 1\n ixa 1\n indi 0\n ldci 10\n lda 0 6\n csp wri\n"
+         " ldc(      1      2)\n ldc(      2      1)\n equs\n fjp l 13\n ldci 1\n ldci 10\n"
+         " lda 0 6\n csp wri\nl  13\n ldoi 9\n ldoi 9\n leqi\n fjp l 14\n"
+         " lao 20\n ldci 2\n csp new\n ldoa 20\n chka 1 2147483647\n ldci 44\n stoi\n"
+         " ldoa 20\n chka 1 2147483647\n indi 0\n ldci 10\n lda 0 6\n csp wri\n"
+         " mst 0\n ldci 4\n cup 1 l 10\n ldci 10\n lda 0 6\n csp wri\nl  14\n"
+         " lda 0 6\n csp wln\n retp\nl   4=21\nl   5=20\nq\ni    0\n mst 0\n cup 0 l 3\n stp\nq\n";
+}
+
+TEST(MachineJointSteps, DoTheWorkOfTheStepsTheyJoin) {
+  ImageRun run = RunImage(ImageFromPcode(JointStepsProgram()));
+  ASSERT_FALSE(run.startError) << *run.startError;
+  ASSERT_FALSE(run.error) << run.error->message;
+  EXPECT_EQ(run.output, "         5         6         1        44         7\n");
+}
+
+// Every step counts once, joint or not, and an error names the instruction it happens at:
+// stopped by the step limit after n steps, the run names the instruction the trace shows as
+// step n + 1.
+TEST(MachineJointSteps, CountEveryInstructionAndNameTheOneThatFails) {
+  const std::string image = ImageFromPcode(JointStepsProgram());
+  DecodeResult decoded = DecodeImage(image);
+  ASSERT_TRUE(decoded.image);
+  std::string error;
+  std::optional<Program> program = BuildProgram(*decoded.image, error);
+  ASSERT_TRUE(program) << error;
+  auto run = [&](uint64_t maxSteps, bool trace, std::string& traced) {
+    testing::StringSource input("");
+    testing::StringSink output;
+    testing::StringSink traceSink;
+    InputText in(input, nullptr, nullptr);
+    OutputText out(output);
+    std::optional<RunError> failure;
+    {
+      OutputText traceText(traceSink);
+      MachineOptions options;
+      options.maxSteps = maxSteps;
+      options.trace = trace ? &traceText : nullptr;
+      MachineFiles files{&in, &out, nullptr, nullptr};
+      failure = RunProgram(*program, options, files).error;
+    }
+    traced = traceSink.text;
+    return failure;
+  };
+  std::string traced;
+  std::optional<RunError> traceFailure = run(0, true, traced);
+  ASSERT_FALSE(traceFailure) << traceFailure->message;
+  std::vector<std::string> addresses;
+  for (size_t start = 0, end; (end = traced.find('\n', start)) != std::string::npos; start = end + 1) {
+    addresses.push_back(traced.substr(start, 4));
+  }
+  ASSERT_GT(addresses.size(), 100u);
+  for (uint64_t n = 1; n < addresses.size(); ++n) {
+    std::string unused;
+    std::optional<RunError> failure = run(n, false, unused);
+    ASSERT_TRUE(failure) << n;
+    EXPECT_EQ(HexDigitsOf(failure->address), addresses[n]) << "after " << n << " steps";
+  }
+}
 
 }  // namespace
 }  // namespace kelpmoor
