@@ -68,6 +68,12 @@ Cell Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
 
 std::string Hex(uint64_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
 
+// The result of mod is never negative; its divisor is positive.
+int64_t PascalMod(int64_t a, int64_t b) {
+  const int64_t r = a % b;
+  return r < 0 ? r + b : r;
+}
+
 bool IsSubset(const SetBits& a, const SetBits& b) {
   for (size_t i = 0; i < a.size(); ++i) {
     if ((a[i] & ~b[i]) != 0) return false;
@@ -93,6 +99,13 @@ bool IsSubset(const SetBits& a, const SetBits& b) {
 }
 [[noreturn]] [[gnu::noinline]] void DynamicLinkLost() {
   Fail("the dynamic link has been overwritten");
+}
+[[noreturn]] [[gnu::noinline]] void ElementOutsideSets(int32_t element) {
+  Fail("the set element " + Decimal(element) + " is outside the sets of 0 to 255");
+}
+[[noreturn]] [[gnu::noinline]] void DivisionByZero() { Fail("division by zero"); }
+[[noreturn]] [[gnu::noinline]] void ModNotPositive(int64_t divisor) {
+  Fail("mod by " + Decimal(divisor) + ": the divisor must be positive");
 }
 [[noreturn]] [[gnu::noinline]] void NilPointer() { Fail("nil pointer used"); }
 [[noreturn]] [[gnu::noinline]] void InvalidPointer(Cell value) {
@@ -154,7 +167,7 @@ class Machine {
     if (!chunk) chunk = std::make_unique<SetBits[]>(size_t{1} << kPlaneShift);
     return chunk[static_cast<size_t>(address) & ((size_t{1} << kPlaneShift) - 1)];
   }
-  const SetBits& SetAt(int64_t address) {
+  SetBits& SetAt(int64_t address) {
     if (store_[address] != kSetCell) Fail("a set operation on a value that is not a set");
     return Plane(address);
   }
@@ -192,8 +205,6 @@ class Machine {
   void CompareSets(StepCode code);
   void CompareReals(StepCode code);
   void CompareBlocks(StepCode code, int32_t cells);
-  void SetOperation(StepCode code);
-  void IntegerDivision(StepCode code);
   void RealArithmetic(const Step& step);
   void Ind(int32_t offset);
   void CaseJump(const Step& step);
@@ -343,6 +354,16 @@ void Machine::Loop(RunOutcome& outcome) {
       InvalidPointer(checked);                                                           \
     }                                                                                    \
   } while (false)
+// Union, intersection and difference: the set below takes the set on top.
+#define SET_OPERATION(name, assign, complement)                    \
+  VM_CASE(name) {                                                  \
+    NEED(2);                                                       \
+    SetBits& left = SetAt(sp - 1);                                 \
+    const SetBits& right = SetAt(sp);                              \
+    for (size_t i = 0; i < left.size(); ++i) left[i] assign complement right[i]; \
+    --sp;                                                          \
+    VM_NEXT();                                                     \
+  }
 // A comparison and the fjp after it. A set on the left takes the comparison of sets, whose
 // result the fjp then takes from the stack.
 #define COMPARE_JUMP(name, comparison, integers)                   \
@@ -619,8 +640,20 @@ void Machine::Loop(RunOutcome& outcome) {
         s[sp] = Wrap(s[sp] * s[sp + 1]);
         VM_NEXT();
       }
-      OUT_OF_LINE(Dvi, IntegerDivision(x->own))
-      OUT_OF_LINE(Mod, IntegerDivision(x->own))
+      VM_CASE(Dvi) {
+        NEED(2);
+        const int64_t b = Int(s[sp--]);
+        if (b == 0) DivisionByZero();
+        s[sp] = FromInt64(Int(s[sp]) / b);
+        VM_NEXT();
+      }
+      VM_CASE(Mod) {
+        NEED(2);
+        const int64_t b = Int(s[sp--]);
+        if (b <= 0) ModNotPositive(b);
+        s[sp] = FromInt64(PascalMod(Int(s[sp]), b));
+        VM_NEXT();
+      }
       VM_CASE(Ngi) {
         NEED(1);
         s[sp] = Wrap(0 - s[sp]);
@@ -696,11 +729,28 @@ void Machine::Loop(RunOutcome& outcome) {
       OUT_OF_LINE(Flt, RealArithmetic(*x))
       OUT_OF_LINE(Flo, RealArithmetic(*x))
       OUT_OF_LINE(Trc, RealArithmetic(*x))
-      OUT_OF_LINE(Sgs, SetOperation(x->own))
-      OUT_OF_LINE(Uni, SetOperation(x->own))
-      OUT_OF_LINE(Int, SetOperation(x->own))
-      OUT_OF_LINE(Dif, SetOperation(x->own))
-      OUT_OF_LINE(Inn, SetOperation(x->own))
+      VM_CASE(Sgs) {
+        NEED(1);
+        const int32_t element = Int(s[sp]);
+        if (static_cast<uint32_t>(element) >= SetElements) ElementOutsideSets(element);
+        SetBits& bits = Plane(sp);
+        bits = SetBits{};
+        bits[static_cast<size_t>(element / 64)] = uint64_t{1} << (element % 64);
+        s[sp] = kSetCell;
+        VM_NEXT();
+      }
+      SET_OPERATION(Uni, |=, )
+      SET_OPERATION(Int, &=, )
+      SET_OPERATION(Dif, &=, ~)
+      VM_CASE(Inn) {
+        NEED(2);
+        const SetBits& set = SetAt(sp);
+        const int32_t element = Int(s[sp - 1]);
+        const bool in = static_cast<uint32_t>(element) < SetElements &&
+                        ((set[static_cast<size_t>(element / 64)] >> (element % 64)) & 1) != 0;
+        s[--sp] = FromBool(in);
+        VM_NEXT();
+      }
       OUT_OF_LINE(Eln, StandardProcedure(x->own))
       OUT_OF_LINE(Eof, StandardProcedure(x->own))
       OUT_OF_LINE(Get, StandardProcedure(x->own))
@@ -756,6 +806,32 @@ void Machine::Loop(RunOutcome& outcome) {
         NEED(2);
         --sp;
         s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(ChkiIxa) {
+        NEED(1);
+        const int32_t v = Int(s[sp]);
+        if (v < x->a || v > x->b) OutOfRange("value", v, x->a, x->b);
+        FETCH();
+        NEED(2);
+        --sp;
+        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * v) + s[sp]);
+        VM_NEXT();
+      }
+      VM_CASE(LdcDvi) {
+        if (sp + 1 >= np) StackMeetsHeap();
+        const int64_t divisor = x->a;
+        FETCH();
+        NEED(1);
+        s[sp] = FromInt64(Int(s[sp]) / divisor);
+        VM_NEXT();
+      }
+      VM_CASE(LdcMod) {
+        if (sp + 1 >= np) StackMeetsHeap();
+        const int64_t divisor = x->a;
+        FETCH();
+        NEED(1);
+        s[sp] = FromInt64(PascalMod(Int(s[sp]), divisor));
         VM_NEXT();
       }
       VM_CASE(DecIxa) {
@@ -826,6 +902,7 @@ void Machine::Loop(RunOutcome& outcome) {
 #undef COMPARE
 #undef OUT_OF_LINE
 #undef COMPARE_JUMP
+#undef SET_OPERATION
 #undef CHECK_POINTER
 #undef CONSTANT_COMPARE_JUMP
 #undef RETURN_FROM
@@ -843,22 +920,6 @@ void Machine::Ind(int32_t offset) {
     return;
   }
   StoreAddress(pointer);
-}
-
-void Machine::IntegerDivision(StepCode code) {
-  Need(2);
-  const int64_t b = Int(store_[sp_]);
-  const int64_t a = Int(store_[sp_ - 1]);
-  --sp_;
-  if (code == StepCode::Dvi) {
-    if (b == 0) Fail("division by zero");
-    store_[sp_] = FromInt64(a / b);
-    return;
-  }
-  // The result of mod is never negative, and its divisor must be positive.
-  if (b <= 0) Fail("mod by " + Decimal(b) + ": the divisor must be positive");
-  const int64_t r = a % b;
-  store_[sp_] = FromInt64(r < 0 ? r + b : r);
 }
 
 void Machine::RealArithmetic(const Step& step) {
@@ -1034,36 +1095,6 @@ void Machine::Move(int32_t cells) {
     store_[to + i] = value;
     if (value == kSetCell) CopyPlane(to + i, from + i);
   }
-}
-
-void Machine::SetOperation(StepCode code) {
-  Need(code == StepCode::Sgs ? 1 : 2);
-  if (code == StepCode::Sgs) {
-    const int32_t element = Int(store_[sp_]);
-    if (element < 0 || element >= SetElements) {
-      Fail("the set element " + Decimal(element) + " is outside the sets of 0 to 255");
-    }
-    SetBits bits{};
-    bits[static_cast<size_t>(element / 64)] |= uint64_t{1} << (element % 64);
-    StoreSet(sp_, bits);
-    return;
-  }
-  if (code == StepCode::Inn) {
-    const SetBits& set = SetAt(sp_);
-    const int32_t element = Int(store_[sp_ - 1]);
-    const bool in = element >= 0 && element < SetElements &&
-                    ((set[static_cast<size_t>(element / 64)] >> (element % 64)) & 1) != 0;
-    store_[--sp_] = FromBool(in);
-    return;
-  }
-  SetBits result = SetAt(sp_ - 1);
-  const SetBits& right = SetAt(sp_);
-  for (size_t i = 0; i < result.size(); ++i) {
-    if (code == StepCode::Uni) result[i] |= right[i];
-    if (code == StepCode::Int) result[i] &= right[i];
-    if (code == StepCode::Dif) result[i] &= ~right[i];
-  }
-  StoreSet(--sp_, result);
 }
 
 void Machine::CaseJump(const Step& step) {

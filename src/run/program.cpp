@@ -181,6 +181,16 @@ class Builder {
       } else if (a == StepCode::Chki && b == StepCode::Dec && c == StepCode::Ixa && free(i, 3)) {
         joint = StepCode::ChkiDecIxa;
         joined = 3;
+      } else if (a == StepCode::Chki && b == StepCode::Ixa && free(i, 2)) {
+        joint = StepCode::ChkiIxa;
+        joined = 2;
+      } else if (a == StepCode::Ldc && b == StepCode::Dvi && steps[i].a != 0 && free(i, 2)) {
+        // A constant divisor of 0 keeps its own steps, which report the division.
+        joint = StepCode::LdcDvi;
+        joined = 2;
+      } else if (a == StepCode::Ldc && b == StepCode::Mod && steps[i].a > 0 && free(i, 2)) {
+        joint = StepCode::LdcMod;
+        joined = 2;
       } else if (a == StepCode::Dec && b == StepCode::Ixa && free(i, 2)) {
         joint = StepCode::DecIxa;
         joined = 2;

@@ -36,7 +36,7 @@ namespace kelpmoor {
   X(Wrc) X(Wri) X(Wrs) X(Wru)                                                                   \
   X(LdcAdi) X(LdcSbi) X(EquFjp) X(NeqFjp) X(LesFjp) X(LeqFjp) X(GrtFjp) X(GeqFjp) X(LdcEquFjp)  \
   X(LdcNeqFjp) X(LdcLesFjp) X(LdcLeqFjp) X(LdcGrtFjp) X(LdcGeqFjp) X(ChkiDecIxa) X(DecIxa)      \
-  X(IxaInd) X(ChkaInd) X(Ent1Ent2)
+  X(IxaInd) X(ChkaInd) X(Ent1Ent2) X(ChkiIxa) X(LdcDvi) X(LdcMod)
 
 enum class StepCode : uint8_t {
 #define KELPMOOR_STEP_CODE(name) name,

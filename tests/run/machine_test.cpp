@@ -355,7 +355,10 @@ std::string JointStepsProgram() {
          " lda 0 6\n csp wri\nl  13\n ldoi 9\n ldoi 9\n leqi\n fjp l 14\n"
          " lao 20\n ldci 2\n csp new\n ldoa 20\n chka 1 2147483647\n ldci 44\n stoi\n"
          " ldoa 20\n chka 1 2147483647\n indi 0\n ldci 10\n lda 0 6\n csp wri\n"
-         " mst 0\n ldci 4\n cup 1 l 10\n ldci 10\n lda 0 6\n csp wri\nl  14\n"
+         " mst 0\n ldci 4\n cup 1 l 10\n ldci 10\n lda 0 6\n csp wri\n"
+         " ldoi 9\n ldci -2\n dvi\n ldci 10\n lda 0 6\n csp wri\n"
+         " ldoi 9\n ngi\n ldci 3\n mod\n ldci 10\n lda 0 6\n csp wri\n"
+         " lao 10\n ldci 2\n chki 0 4\n ixa 1\n indi 0\n ldci 10\n lda 0 6\n csp wri\nl  14\n"
          " lda 0 6\n csp wln\n retp\nl   4=21\nl   5=20\nq\ni    0\n mst 0\n cup 0 l 3\n stp\nq\n";
 }
 
@@ -363,7 +366,8 @@ TEST(MachineJointSteps, DoTheWorkOfTheStepsTheyJoin) {
   ImageRun run = RunImage(ImageFromPcode(JointStepsProgram()));
   ASSERT_FALSE(run.startError) << *run.startError;
   ASSERT_FALSE(run.error) << run.error->message;
-  EXPECT_EQ(run.output, "         5         6         1        44         7\n");
+  EXPECT_EQ(run.output,
+            "         5         6         1        44         7        -2         1         4\n");
 }
 
 // Every step counts once, joint or not, and an error names the instruction it happens at:
