@@ -12,14 +12,16 @@
 // frame, so a guard of that many cells behind the store lets frame-relative accesses go
 // unchecked once the frame itself is known to lie in the store; every address taken from a
 // cell is checked. Rare and heavy steps are functions of their own, which see the registers
-// through the members they are saved to (SaveRegisters / LoadRegisters).
+// through the members they are saved to (SAVE_REGISTERS, LOAD_REGISTERS). The instructions that
+// pcom writes one after another most often run as joint steps, which do the work of two or
+// three and still count and report each instruction as its own.
 #include "run/machine.h"
 
 #include <algorithm>
 #include <bit>
-#include <string_view>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,8 +48,8 @@ constexpr uint32_t kPrdFile = 7;
 constexpr uint32_t kPrrFile = 8;
 // The P4 interpreter starts with the extreme stack pointer just past the file variables.
 constexpr int64_t kInitialExtremePointer = 5;
-// Cells behind the store that frame-relative accesses may reach (operands are 16 bits), and
-// cells before it that a stack emptied too far may touch before the check sees it.
+// Cells behind the store that frame-relative accesses may reach (operands are 16 bits), and a
+// few before it, so that no slip of the stack pointer below 0 leaves the allocation.
 constexpr size_t kGuardAfter = 65536 + 8;
 constexpr size_t kGuardBefore = 8;
 constexpr int kPlaneShift = 12;
@@ -135,9 +137,9 @@ class Machine {
       // The fastest loop counts no steps and traces none.
       const bool counted = options_.maxSteps != 0;
       if (options_.trace) {
-        counted ? Loop<true, true>(outcome) : Loop<true, false>(outcome);
+        counted ? Loop<true, true>() : Loop<true, false>();
       } else {
-        counted ? Loop<false, true>(outcome) : Loop<false, false>(outcome);
+        counted ? Loop<false, true>() : Loop<false, false>();
       }
     } catch (const Trap& trap) {
       const Instruction& instruction =
@@ -149,7 +151,7 @@ class Machine {
 
  private:
   template <bool kTrace, bool kCounted>
-  void Loop(RunOutcome& outcome);
+  void Loop();
 
   // --- cells and addresses ---
   std::string BadAddress(int64_t address) const {
@@ -255,7 +257,7 @@ class Machine {
 #endif
 
 template <bool kTrace, bool kCounted>
-void Machine::Loop(RunOutcome& outcome) {
+void Machine::Loop() {
   const Step* const steps = program_.steps.data();
   const uint64_t stepCount = program_.steps.size();
   const uint64_t cells = cells_;
@@ -577,7 +579,6 @@ void Machine::Loop(RunOutcome& outcome) {
       }
       VM_CASE(Ujc) { NoCase(); }
       VM_CASE(Stp) {
-        outcome.steps = options_.maxSteps - budget;
         SAVE_REGISTERS();
         return;
       }

@@ -45,7 +45,6 @@ struct RunError {
 struct RunOutcome {
   // Set when the program stopped with a run-time error instead of reaching stp.
   std::optional<RunError> error;
-  uint64_t steps = 0;
 };
 
 // Runs the program from its entry jump to stp or to the first run-time error.
