@@ -28,9 +28,17 @@ class TextSource : public kelpmoor::ByteSource {
   std::string_view text_;
 };
 
-class NullSink : public kelpmoor::ByteSink {
+// Takes a megabyte, then fails, as a full disk does: a program may ask for fields of any
+// width, and a run must end soon all the same.
+class SmallSink : public kelpmoor::ByteSink {
  public:
-  bool Write(std::string_view) override { return true; }
+  bool Write(std::string_view bytes) override {
+    written_ += bytes.size();
+    return written_ <= (size_t{1} << 20);
+  }
+
+ private:
+  size_t written_ = 0;
 };
 
 }  // namespace
@@ -44,11 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!program) return 0;
   TextSource inputText("12 -7\r\nabc\n\n x");
   TextSource prdText("3 4\n");
-  NullSink sink;
+  SmallSink outputSink;
+  SmallSink prrSink;
   InputText input(inputText, nullptr, nullptr);
   InputText prd(prdText, nullptr, nullptr);
-  OutputText output(sink);
-  OutputText prr(sink);
+  OutputText output(outputSink);
+  OutputText prr(prrSink);
   MachineOptions options;
   options.storeCells = 4096;
   options.maxSteps = 20000;

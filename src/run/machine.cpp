@@ -1033,7 +1033,9 @@ Cell Machine::BlockCell(uint32_t address, int32_t index) {
   // A string constant holds its characters up to its zero byte and blanks after them.
   const size_t string = (address - kStringBase) >> kStringShift;
   const size_t offset = (address & kStringOffsetMask) + static_cast<uint32_t>(index);
-  if (string >= program_.strings.size()) Fail(BadAddress(address));
+  if (string >= program_.strings.size() || offset > kStringOffsetMask) {
+    Fail(BadAddress(static_cast<int64_t>(address) + index));
+  }
   const std::string& text = program_.strings[string];
   return offset < text.size() ? static_cast<unsigned char>(text[offset]) : Cell{' '};
 }

@@ -152,7 +152,14 @@ bool OutputText::Flush() {
 }
 
 void OutputText::Blanks(int64_t count) {
-  while (count-- > 0) Byte(' ');
+  // In blocks: a field may be wide; once the sink has failed, nothing more is written.
+  while (count > 0 && !failed_) {
+    const size_t room = buffer_.size() < kFlushSize ? kFlushSize - buffer_.size() : 1;
+    const size_t blanks = static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(room)));
+    buffer_.append(blanks, ' ');
+    count -= static_cast<int64_t>(blanks);
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
 }
 
 void OutputText::WriteField(std::string_view text, int32_t width) {

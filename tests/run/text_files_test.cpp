@@ -87,5 +87,35 @@ TEST(OutputText, WritesFieldsAsThePInterpreterWritesThem) {
   EXPECT_EQ(sink.text, "-2147483648   4242c  c  true\n");
 }
 
+// A sink that takes `limit` bytes and then fails.
+class FailingSink : public ByteSink {
+ public:
+  explicit FailingSink(size_t limit) : limit_(limit) {}
+  bool Write(std::string_view bytes) override {
+    written += bytes.size();
+    return written <= limit_;
+  }
+  size_t written = 0;
+
+ private:
+  size_t limit_;
+};
+
+TEST(OutputText, WritesWideFieldsWholeAndStopsWhenTheSinkFails) {
+  testing::StringSink sink;
+  {
+    OutputText out(sink);
+    out.WriteChar('x', 200000);
+  }
+  ASSERT_EQ(sink.text.size(), 200000u);
+  EXPECT_EQ(sink.text.find_first_not_of(' '), 199999u);
+
+  FailingSink full(1 << 16);
+  OutputText out(full);
+  out.WriteInteger(7, 2147483647);
+  EXPECT_TRUE(out.Failed());
+  EXPECT_LT(full.written, size_t{1} << 20) << "nothing more is written once the sink failed";
+}
+
 }  // namespace
 }  // namespace kelpmoor
