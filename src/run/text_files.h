@@ -85,7 +85,7 @@ class OutputText {
   template <typename CharAt>
   void WriteString(CharAt charAt, int32_t length, int32_t width) {
     if (width > length) {
-      Blanks(width - length);
+      Blanks(static_cast<int64_t>(width) - length);
     } else {
       length = width;
     }

@@ -117,5 +117,21 @@ TEST(OutputText, WritesWideFieldsWholeAndStopsWhenTheSinkFails) {
   EXPECT_LT(full.written, size_t{1} << 20) << "nothing more is written once the sink failed";
 }
 
+TEST(OutputText, TakesAStringOfAnyLengthInAFieldOfAnyWidth) {
+  // The length and the width come from the program's stack: the most distant pair of the
+  // 32-bit values must be neither an overflow nor an endless field.
+  FailingSink full(1 << 16);
+  OutputText out(full);
+  out.WriteString([](int32_t) { return 'x'; }, -2147483647 - 1, 2147483647);
+  EXPECT_TRUE(out.Failed());
+  testing::StringSink sink;
+  {
+    OutputText text(sink);
+    text.WriteString([](int32_t) { return 'x'; }, 2147483647, -2147483647 - 1);
+    text.WriteString([](int32_t i) { return static_cast<char>('a' + i); }, 3, 5);
+  }
+  EXPECT_EQ(sink.text, "  abc");
+}
+
 }  // namespace
 }  // namespace kelpmoor
