@@ -18,6 +18,7 @@
 #            chain finds no pcom, whatever the machine has
 #   tool     the name of another executable built beside KELPMOOR (e.g. kelpmoor-dis), run
 #            instead of it; the console holds its standard output, then its standard error
+#   stdin    the standard input of the run (absent: empty)
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
 set -u
@@ -62,20 +63,24 @@ run_variant() {
     cp -a "$work/run/." "$work/before/"
   fi
   read_args
+  stdin=/dev/null
+  [ -f "$case_dir/stdin" ] && stdin=$case_dir/stdin
   if [ -f "$case_dir/tool" ]; then
     local other
     other=$(dirname "$tool")/$(tr -d '\r\n' <"$case_dir/tool")
-    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$other" "${args[@]}" >"$work/console" 2>"$work/stderr")
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$other" "${args[@]}" <"$stdin" \
+      >"$work/console" 2>"$work/stderr")
     status=$?
     cat "$work/stderr" >>"$work/console"
     : >"$work/stderr"
   elif [ -f "$case_dir/chain" ]; then
     (cd "$work/run" && unset KELPMOOR_PCOM && PATH=$(path_without_pcom) &&
       SOURCE_DATE_EPOCH=$epoch LC_ALL=C KELPMOOR=$tool \
-      sh "$repo/tools/kelpmoor-chain" "${args[@]}" >"$work/console" 2>&1)
+      sh "$repo/tools/kelpmoor-chain" "${args[@]}" <"$stdin" >"$work/console" 2>&1)
     status=$?
   else
-    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" >"$work/console" 2>"$work/stderr")
+    (cd "$work/run" && SOURCE_DATE_EPOCH=$epoch LC_ALL=C "$tool" "${args[@]}" <"$stdin" \
+      >"$work/console" 2>"$work/stderr")
     status=$?
   fi
 

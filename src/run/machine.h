@@ -1,0 +1,54 @@
+// The machine that runs a program: the store of cells, the stack, the heap and the text files,
+// with the meaning Pascal-P4 gives its p-code.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "run/program.h"
+#include "run/text_files.h"
+
+namespace kelpmoor {
+
+// The cells of the store by default: those of the P4 interpreter, so that the heap lies where
+// it lies there.
+inline constexpr uint32_t DefaultStoreCells = 30001;
+// The most cells a store may have: addresses above them are taken by string constants.
+inline constexpr uint32_t MaxStoreCells = 1u << 28;
+// The fewest: the mark stack of the main program and the four file variables.
+inline constexpr uint32_t MinimumStoreCells = 16;
+
+struct MachineOptions {
+  uint32_t storeCells = DefaultStoreCells;
+  // The most instructions the program may execute; 0 for no limit.
+  uint64_t maxSteps = 0;
+  // Receives one line per instruction executed, when set.
+  OutputText* trace = nullptr;
+};
+
+// The four text files of a P4 program; prd and prr may be missing.
+struct MachineFiles {
+  InputText* input = nullptr;
+  OutputText* output = nullptr;
+  InputText* prd = nullptr;
+  OutputText* prr = nullptr;
+};
+
+// A run-time error: what happened, at which instruction.
+struct RunError {
+  std::string message;
+  uint32_t address = 0;
+  std::string listingName;
+};
+
+struct RunOutcome {
+  // Set when the program stopped with a run-time error instead of reaching stp.
+  std::optional<RunError> error;
+};
+
+// Runs the program from its entry jump to stp or to the first run-time error.
+RunOutcome RunProgram(const Program& program, const MachineOptions& options,
+                      MachineFiles& files);
+
+}  // namespace kelpmoor

@@ -1,0 +1,275 @@
+// Makes the runnable form of a decoded image: every instruction becomes a step whose operands,
+// pool constants and jump targets are resolved once, before the program runs.
+#include "run/program.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "driver/text.h"
+
+namespace kelpmoor {
+
+namespace {
+
+// The step of every mnemonic of the opcode table.
+const std::unordered_map<std::string_view, StepCode>& StepCodes() {
+  using S = StepCode;
+  static const std::unordered_map<std::string_view, StepCode> codes = {
+      {"cspeln", S::Eln}, {"cspeof", S::Eof},  {"cspget", S::Get},  {"cspnew", S::New},
+      {"cspput", S::Put}, {"csprdc", S::Rdc},  {"csprdi", S::Rdi},  {"csprln", S::Rln},
+      {"csprst", S::Rst}, {"cspsav", S::Sav},  {"cspwln", S::Wln},  {"cspwrb", S::Wrb},
+      {"cspwrc", S::Wrc}, {"cspwri", S::Wri},  {"cspwrs", S::Wrs},  {"cspwru", S::Wru},
+      {"abi", S::Abi},    {"abr", S::Abr},     {"adi", S::Adi},     {"adr", S::Adr},
+      {"and", S::And},    {"chka", S::Chka},   {"chkb", S::Chkb},   {"chkc", S::Chkc},
+      {"chki", S::Chki},  {"chr", S::Chr},     {"cup", S::Cup},     {"deci", S::Dec},
+      {"dif", S::Dif},    {"dvi", S::Dvi},     {"dvr", S::Dvr},     {"ent1", S::Ent1},
+      {"ent2", S::Ent2},  {"equx", S::Equ},    {"equr", S::Equr},   {"equm", S::Equm},
+      {"fjp", S::Fjp},    {"flo", S::Flo},     {"flt", S::Flt},     {"geqx", S::Geq},
+      {"geqr", S::Geqr},  {"geqm", S::Geqm},   {"grtx", S::Grt},    {"grtr", S::Grtr},
+      {"grtm", S::Grtm},  {"incx", S::Inc},    {"indx", S::Ind},    {"inn", S::Inn},
+      {"int", S::Int},    {"ior", S::Ior},     {"ixa", S::Ixa},     {"lao", S::Lao},
+      {"lca", S::Lca},    {"lda", S::Lda},     {"ldc", S::LdcSet},  {"ldcb", S::Ldc},
+      {"ldcc", S::Ldc},   {"ldci", S::Ldc},    {"ldcn", S::Ldcn},   {"ldox", S::Ldo},
+      {"leqx", S::Leq},   {"leqr", S::Leqr},   {"leqm", S::Leqm},   {"lesx", S::Les},
+      {"lesr", S::Lesr},  {"lesm", S::Lesm},   {"lodx", S::Lod},    {"loda", S::Lod},
+      {"mod", S::Mod},    {"mov", S::Mov},     {"mpi", S::Mpi},     {"mpr", S::Mpr},
+      {"mst", S::Mst},    {"neqx", S::Neq},    {"neqr", S::Neqr},   {"neqm", S::Neqm},
+      {"ngi", S::Ngi},    {"ngr", S::Ngr},     {"not", S::Not},     {"odd", S::Odd},
+      {"ordx", S::Ord},   {"retx", S::RetFunction}, {"retp", S::RetProcedure},
+      {"sbi", S::Sbi},    {"sbr", S::Sbr},     {"sgs", S::Sgs},     {"sqi", S::Sqi},
+      {"sqr", S::Sqr},    {"srox", S::Sro},    {"stox", S::Sto},    {"stp", S::Stp},
+      {"strx", S::Str},   {"trc", S::Trc},     {"ujc", S::Ujc},     {"ujp", S::Ujp},
+      {"uni", S::Uni},    {"xjp", S::Xjp},
+  };
+  return codes;
+}
+
+// The buffer cells of the files read: input and prd.
+constexpr int32_t kInputBuffer = 5;
+constexpr int32_t kPrdBuffer = 7;
+
+std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
+
+class Builder {
+ public:
+  Builder(const DecodedImage& image, std::string& error)
+      : image_(image), error_(error), stepAt_(image.bytes.size(), -1) {}
+
+  std::optional<Program> Build() {
+    const std::vector<Instruction>& instructions = image_.instructions;
+    for (size_t i = 0; i < instructions.size(); ++i) {
+      stepAt_[instructions[i].address] = static_cast<int32_t>(i);
+    }
+    program_.steps.reserve(instructions.size());
+    for (size_t i = 0; i < instructions.size(); ++i) {
+      program_.instructions.push_back(&instructions[i]);
+      if (!AddStep(i)) return std::nullopt;
+    }
+    program_.entry = static_cast<uint32_t>(stepAt_[1]);
+    JoinSteps();
+    return std::move(program_);
+  }
+
+ private:
+  bool Fail(const Instruction& instruction, const std::string& why) {
+    error_ = "offset " + Hex(instruction.address) + ": " + why;
+    return false;
+  }
+
+  int32_t StepOf(uint32_t address) const { return stepAt_[address]; }
+
+  const PoolRecord& Record(const Instruction& instruction) const {
+    return *image_.PoolRecordAt(static_cast<uint32_t>(instruction.operands[0]));
+  }
+
+  bool AddStep(size_t index) {
+    const Instruction& instruction = image_.instructions[index];
+    const OpcodeForm& form = *instruction.form;
+    auto found = StepCodes().find(form.mnemonic);
+    if (found == StepCodes().end()) return Fail(instruction, form.mnemonic + " cannot run");
+    Step step{found->second, found->second, instruction.operands[0], instruction.operands[1]};
+    Specialize(step);
+    step.own = step.code;
+    switch (step.code) {
+      case StepCode::Ujp:
+      case StepCode::Fjp:
+        step.b = StepOf(static_cast<uint32_t>(instruction.operands[0]));
+        break;
+      case StepCode::Cup:
+        step.b = StepOf(static_cast<uint32_t>(instruction.operands[1]));
+        break;
+      case StepCode::Xjp:
+        AddCaseTable(index, step);
+        break;
+      case StepCode::Chka:
+        step.a = Record(instruction).minimum;
+        break;
+      case StepCode::Chki:
+        step.a = Record(instruction).minimum;
+        step.b = Record(instruction).maximum;
+        break;
+      case StepCode::Lca:
+        step.a = static_cast<int32_t>(program_.strings.size());
+        program_.strings.push_back(Record(instruction).text);
+        break;
+      case StepCode::LdcSet:
+        if (!AddSet(instruction, step)) return false;
+        break;
+      default:
+        break;
+    }
+    program_.steps.push_back(step);
+    return true;
+  }
+
+  // The common forms get steps of their own: level 0, and no file buffer to look at.
+  static void Specialize(Step& step) {
+    const bool fileBuffer = step.b == kInputBuffer || step.b == kPrdBuffer;
+    if (step.code == StepCode::Lod && step.a == 0 && !fileBuffer) step.code = StepCode::LodLocal;
+    if (step.code == StepCode::Str && step.a == 0) step.code = StepCode::StrLocal;
+    if (step.code == StepCode::Lda && step.a == 0) step.code = StepCode::LdaLocal;
+    if (step.code == StepCode::Ldo && (step.a == kInputBuffer || step.a == kPrdBuffer)) {
+      step.code = StepCode::LdoFile;
+    }
+  }
+
+  // The steps that control reaches otherwise than from the step before: the entry, the
+  // targets of jumps, calls and case tables, and the steps calls return to.
+  std::vector<bool> Targets() const {
+    const std::vector<Step>& steps = program_.steps;
+    std::vector<bool> target(steps.size() + 1, false);
+    target[program_.entry] = true;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& step = steps[i];
+      if (step.code == StepCode::Ujp || step.code == StepCode::Fjp) target[static_cast<size_t>(step.b)] = true;
+      if (step.code == StepCode::Cup) {
+        target[static_cast<size_t>(step.b)] = true;
+        target[i + 1] = true;
+      }
+    }
+    for (int32_t caseStep : program_.caseSteps) {
+      if (caseStep >= 0) target[static_cast<size_t>(caseStep)] = true;
+    }
+    return target;
+  }
+
+  // Gives the first step of each run of steps that a joint step does the work of the joint
+  // step's code; the steps after it must not be jump targets.
+  void JoinSteps() {
+    std::vector<Step>& steps = program_.steps;
+    const std::vector<bool> target = Targets();
+    auto code = [&](size_t i) { return i < steps.size() ? steps[i].code : StepCode::Stp; };
+    auto free = [&](size_t i, size_t count) {
+      for (size_t k = i + 1; k < i + count; ++k) {
+        if (k >= steps.size() || target[k]) return false;
+      }
+      return true;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const StepCode a = code(i), b = code(i + 1), c = code(i + 2);
+      StepCode joint = a;
+      size_t joined = 1;
+      if (a == StepCode::Ldc && IsComparison(b) && c == StepCode::Fjp && free(i, 3)) {
+        joint = ConstantComparisonJump(b);
+        joined = 3;
+      } else if (IsComparison(a) && b == StepCode::Fjp && free(i, 2)) {
+        joint = ComparisonJump(a);
+        joined = 2;
+      } else if (a == StepCode::Ldc && (b == StepCode::Adi || b == StepCode::Sbi) && free(i, 2)) {
+        joint = b == StepCode::Adi ? StepCode::LdcAdi : StepCode::LdcSbi;
+        joined = 2;
+      } else if (a == StepCode::Chki && b == StepCode::Dec && c == StepCode::Ixa && free(i, 3)) {
+        joint = StepCode::ChkiDecIxa;
+        joined = 3;
+      } else if (a == StepCode::Chki && b == StepCode::Ixa && free(i, 2)) {
+        joint = StepCode::ChkiIxa;
+        joined = 2;
+      } else if (a == StepCode::Ldc && b == StepCode::Dvi && steps[i].a != 0 && free(i, 2)) {
+        // A constant divisor of 0 keeps its own steps, which report the division.
+        joint = StepCode::LdcDvi;
+        joined = 2;
+      } else if (a == StepCode::Ldc && b == StepCode::Mod && steps[i].a > 0 && free(i, 2)) {
+        joint = StepCode::LdcMod;
+        joined = 2;
+      } else if (a == StepCode::Dec && b == StepCode::Ixa && free(i, 2)) {
+        joint = StepCode::DecIxa;
+        joined = 2;
+      } else if (a == StepCode::Ixa && b == StepCode::Ind && free(i, 2)) {
+        joint = StepCode::IxaInd;
+        joined = 2;
+      } else if (a == StepCode::Chka && b == StepCode::Ind && free(i, 2)) {
+        joint = StepCode::ChkaInd;
+        joined = 2;
+      } else if (a == StepCode::Ent1 && b == StepCode::Ent2 && free(i, 2)) {
+        joint = StepCode::Ent1Ent2;
+        joined = 2;
+      }
+      steps[i].code = joint;
+      i += joined - 1;
+    }
+  }
+
+  static bool IsComparison(StepCode code) {
+    return code == StepCode::Equ || code == StepCode::Neq || code == StepCode::Les ||
+           code == StepCode::Leq || code == StepCode::Grt || code == StepCode::Geq;
+  }
+  static StepCode ComparisonJump(StepCode comparison) {
+    switch (comparison) {
+      case StepCode::Equ: return StepCode::EquFjp;
+      case StepCode::Neq: return StepCode::NeqFjp;
+      case StepCode::Les: return StepCode::LesFjp;
+      case StepCode::Leq: return StepCode::LeqFjp;
+      case StepCode::Grt: return StepCode::GrtFjp;
+      default: return StepCode::GeqFjp;
+    }
+  }
+  static StepCode ConstantComparisonJump(StepCode comparison) {
+    switch (comparison) {
+      case StepCode::Equ: return StepCode::LdcEquFjp;
+      case StepCode::Neq: return StepCode::LdcNeqFjp;
+      case StepCode::Les: return StepCode::LdcLesFjp;
+      case StepCode::Leq: return StepCode::LdcLeqFjp;
+      case StepCode::Grt: return StepCode::LdcGrtFjp;
+      default: return StepCode::LdcGeqFjp;
+    }
+  }
+
+  void AddCaseTable(size_t index, Step& step) {
+    const Instruction& xjp = image_.instructions[index];
+    step.a = static_cast<int32_t>(program_.caseSteps.size());
+    step.b = static_cast<int32_t>(xjp.caseEntries);
+    for (uint32_t entry = 0; entry < xjp.caseEntries; ++entry) {
+      const Instruction& jump = image_.instructions[index + 1 + entry];
+      program_.caseSteps.push_back(
+          jump.form->mnemonic == "ujp" ? StepOf(static_cast<uint32_t>(jump.operands[0])) : -1);
+    }
+  }
+
+  bool AddSet(const Instruction& instruction, Step& step) {
+    SetBits bits{};
+    for (int32_t element : Record(instruction).elements) {
+      if (element >= SetElements) {
+        return Fail(instruction, "the set constant at " + Hex(Record(instruction).address) +
+                                     " holds the element " + Decimal(element) +
+                                     "; sets hold the elements 0 to 255");
+      }
+      bits[static_cast<size_t>(element / 64)] |= uint64_t{1} << (element % 64);
+    }
+    step.a = static_cast<int32_t>(program_.sets.size());
+    program_.sets.push_back(bits);
+    return true;
+  }
+
+  const DecodedImage& image_;
+  std::string& error_;
+  std::vector<int32_t> stepAt_;
+  Program program_;
+};
+
+}  // namespace
+
+std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error) {
+  return Builder(image, error).Build();
+}
+
+}  // namespace kelpmoor

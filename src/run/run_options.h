@@ -1,0 +1,32 @@
+// The command line of kelpmoor-run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/machine.h"
+
+namespace kelpmoor {
+
+struct RunArguments {
+  bool help = false;
+  bool version = false;
+  std::string image;
+  std::optional<std::string> prd;
+  std::optional<std::string> prr;
+  bool trace = false;
+  uint64_t maxSteps = 0;
+  uint32_t storeCells = DefaultStoreCells;
+};
+
+// The arguments after the program name, or the reason they are not a valid command line.
+std::optional<RunArguments> ParseRunArguments(const std::vector<std::string_view>& arguments,
+                                              std::string& error);
+
+// The text of --help.
+std::string RunUsage();
+
+}  // namespace kelpmoor

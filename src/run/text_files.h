@@ -1,0 +1,115 @@
+// Pascal text files as Pascal-P4's interpreter sees them: line ends, eoln and eof, reading of
+// integers and characters, writing with field widths.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelpmoor {
+
+// Where the bytes of an input text come from: blocks of any size, 0 at the end.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to `size` bytes; returns 0 only at the end. May block until some arrive.
+  virtual size_t Read(char* buffer, size_t size) = 0;
+};
+
+// Where the bytes of an output text go.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Writes all the bytes; false when they cannot be written.
+  virtual bool Write(std::string_view bytes) = 0;
+};
+
+// A text being read. Lines end at LF, CR or CR LF. The bytes are fetched only when the
+// program needs them, so that a program on a terminal has written its prompt by then.
+class InputText {
+ public:
+  // `beforeWait` is called before the source may block (the output is flushed then).
+  InputText(ByteSource& source, void (*beforeWait)(void*), void* context)
+      : source_(source), beforeWait_(beforeWait), context_(context) {}
+
+  // The current byte (the file buffer f^): the line-end bytes themselves, 0 at the end.
+  int Buffer();
+  bool Eof();
+  // True at a line end, and at the end of the text.
+  bool Eoln();
+  // The next character: a blank for a line end (CR LF counts once) and at the end of the text.
+  int ReadChar();
+  // An integer: bytes up to a blank are skipped (line ends too), then an optional sign, an
+  // optional prefix of base ($ and 0x hexadecimal, & octal, % binary) and at least one digit.
+  // False at the end of the text, without a digit, or beyond 64 bits (63 and the sign for a
+  // decimal number); a value beyond 32 bits keeps its low 32 bits.
+  bool ReadInteger(int32_t& value);
+  // Passes the rest of the line and its line end.
+  void ReadLine();
+  // Moves on by one byte (get).
+  void Get();
+
+ private:
+  // The current byte, or -1 at the end of the text.
+  int Peek();
+  // The byte `offset` bytes after the current one, or -1 beyond the end of the text.
+  int PeekAhead(size_t offset);
+  // Appends the next block of the source after what is still to be read; false at its end.
+  bool Fill();
+  void Advance() { ++position_; }
+  void PassLineEnd();
+
+  ByteSource& source_;
+  void (*beforeWait_)(void*);
+  void* context_;
+  std::string buffer_;
+  size_t position_ = 0;
+  bool ended_ = false;
+};
+
+// A text being written, buffered. Field widths follow the P4 interpreter: an integer is
+// right-aligned in its width (a width of -1 means 11), a character takes width - 1 blanks
+// before it (none for -1, and nothing at all is written for other widths below 1).
+class OutputText {
+ public:
+  explicit OutputText(ByteSink& sink) : sink_(sink) {}
+  ~OutputText() { Flush(); }
+  OutputText(const OutputText&) = delete;
+  OutputText& operator=(const OutputText&) = delete;
+
+  void WriteInteger(int32_t value, int32_t width);
+  void WriteChar(uint8_t c, int32_t width);
+  // The first `length` characters of a string in a field of `width`: blanks before them when
+  // the field is wider, only the first `width` characters when it is narrower.
+  template <typename CharAt>
+  void WriteString(CharAt charAt, int32_t length, int32_t width) {
+    if (width > length) {
+      Blanks(static_cast<int64_t>(width) - length);
+    } else {
+      length = width;
+    }
+    for (int32_t i = 0; i < length; ++i) Byte(static_cast<char>(charAt(i)));
+  }
+  // Text as it stands, in a field of `width` (right-aligned, never cut).
+  void WriteField(std::string_view text, int32_t width);
+  void WriteLine() { Byte('\n'); }
+  // One byte as it stands (put).
+  void Byte(char c) {
+    buffer_.push_back(c);
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
+  // Writes what is buffered; false once anything could not be written.
+  bool Flush();
+  bool Failed() const { return failed_; }
+
+ private:
+  static constexpr size_t kFlushSize = 1 << 16;
+  void Blanks(int64_t count);
+
+  ByteSink& sink_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+}  // namespace kelpmoor

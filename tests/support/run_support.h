@@ -1,0 +1,66 @@
+// Helpers of the runner's tests: images made from raw p-code in memory, and runs of them with
+// their input and output held in strings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "run/machine.h"
+#include "run/text_files.h"
+
+namespace kelpmoor::testing {
+
+// The image the chain makes of raw p-code (tidy, link, assembly, image, all in memory); fails
+// the test when a stage reports an error.
+std::string ImageFromPcode(const std::string& rawPcode);
+
+// Raw p-code of a main program whose body is `body` (instruction lines, labels from l10 on),
+// with `globals` cells of globals after the four file variables.
+std::string MainProgram(std::string_view body, int globals = 4);
+
+// Gives its text in blocks of `blockSize` bytes, so that tests cross block boundaries.
+class StringSource : public ByteSource {
+ public:
+  explicit StringSource(std::string text, size_t blockSize = 1 << 14)
+      : text_(std::move(text)), blockSize_(blockSize) {}
+  size_t Read(char* buffer, size_t size) override;
+  // How many blocks were asked for.
+  int reads = 0;
+
+ private:
+  std::string text_;
+  size_t blockSize_;
+  size_t position_ = 0;
+};
+
+class StringSink : public ByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+};
+
+// What a run of an image printed, and how it ended.
+struct ImageRun {
+  // Set when the image could not be decoded or built.
+  std::optional<std::string> startError;
+  std::optional<RunError> error;
+  std::string output;
+  std::string prr;
+};
+
+struct ImageRunOptions {
+  std::string input;
+  std::optional<std::string> prd;
+  bool withPrr = false;
+  uint32_t storeCells = DefaultStoreCells;
+  uint64_t maxSteps = 0;
+};
+
+ImageRun RunImage(const std::string& image, const ImageRunOptions& options = {});
+
+}  // namespace kelpmoor::testing
