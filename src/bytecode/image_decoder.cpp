@@ -41,20 +41,6 @@ bool Is(const OpcodeForm& form, std::string_view mnemonic) {
   return form.mnemonic == mnemonic;
 }
 
-std::string RecordWithArticle(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "an address-bounds record";
-    case PoolKind::IntegerBounds:
-      return "an integer-bounds record";
-    case PoolKind::String:
-      return "a string";
-    case PoolKind::Set:
-      return "a set";
-  }
-  return "a record";
-}
-
 // Follows the code from the entry and collects what it names; owner[] tells, for every byte,
 // which instruction (or, with an offset, which record) holds it.
 class Decoder {
@@ -256,8 +242,8 @@ class Decoder {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
         return Fail(reference.address, "the pool record is named as " +
-                                           RecordWithArticle(image_.pool.back().kind) + " and as " +
-                                           RecordWithArticle(reference.kind));
+                                           std::string(PoolRecordName(image_.pool.back().kind)) + " and as " +
+                                           std::string(PoolRecordName(reference.kind)));
       }
       if (!ReadRecord(reference)) return false;
     }
@@ -414,6 +400,20 @@ const Item* FindByAddress(const std::vector<Item>& items, uint32_t address) {
 }
 
 }  // namespace
+
+std::string_view PoolRecordName(PoolKind kind) {
+  switch (kind) {
+    case PoolKind::AddressBounds:
+      return "an address-bounds record";
+    case PoolKind::IntegerBounds:
+      return "an integer-bounds record";
+    case PoolKind::String:
+      return "a string constant";
+    case PoolKind::Set:
+      return "a set constant";
+  }
+  return "a pool record";
+}
 
 std::string_view PoolKindName(PoolKind kind) {
   switch (kind) {

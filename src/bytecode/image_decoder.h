@@ -22,6 +22,9 @@ enum class PoolKind : uint8_t {
 
 // The name a listing-like row gives a pool record ("bounds", "string", ...).
 std::string_view PoolKindName(PoolKind kind);
+// The same with its article, as messages name a record ("an integer-bounds record", "a string
+// constant").
+std::string_view PoolRecordName(PoolKind kind);
 
 // What an instruction's operand refers to.
 enum class Reference : uint8_t { None, Jump, Call, Pool, CaseTable };

@@ -42,20 +42,6 @@ bool ValidSizeNibble(unsigned nibble) {
   return (nibble & 7) <= 4 && nibble != 8;
 }
 
-std::string_view RecordName(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "an address-bounds record";
-    case PoolKind::IntegerBounds:
-      return "an integer-bounds record";
-    case PoolKind::String:
-      return "a string constant";
-    case PoolKind::Set:
-      return "a set constant";
-  }
-  return "a pool record";
-}
-
 std::string Bytes(size_t count) {
   return Decimal(static_cast<int64_t>(count)) + (count == 1 ? " code byte" : " code bytes");
 }
@@ -89,7 +75,7 @@ void CodeRowCheck::CloseRecord() {
   if (!record_) return;
   if (!IsPoolRecord(record_->kind, record_->bytes)) {
     Report(record_->rowNumber, record_->row,
-           "code bytes that are not " + std::string(RecordName(record_->kind)));
+           "code bytes that are not " + std::string(PoolRecordName(record_->kind)));
   }
   record_.reset();
 }

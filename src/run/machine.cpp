@@ -70,6 +70,11 @@ Cell Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
 
 std::string Hex(uint64_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
 
+// The address of element `index` of the array at `address` whose elements take `size` cells.
+Cell Indexed(Cell address, int64_t size, int64_t index) {
+  return Wrap(static_cast<uint64_t>(size * index) + address);
+}
+
 // The result of mod is never negative; its divisor is positive.
 int64_t PascalMod(int64_t a, int64_t b) {
   const int64_t r = a % b;
@@ -346,6 +351,21 @@ void Machine::Loop() {
     mp = static_cast<int64_t>(link);                                             \
     step = steps + returnStep;                                                   \
   } while (false)
+// The address on top becomes the cell `offset` cells from it; an address outside the store
+// (a string constant, or no address at all) takes the way out of the loop.
+#define LOAD_INDIRECT(offset)                                     \
+  do {                                                            \
+    const Cell address = s[sp];                                   \
+    if (address < cells) {                                        \
+      const int64_t from = static_cast<int64_t>(address) + (offset); \
+      if ((from | 2) == kPrdFile) RefreshBuffer(from);            \
+      const Cell value = s[from];                                 \
+      s[sp] = value;                                              \
+      if (value == kSetCell) CopyPlane(sp, from);                 \
+    } else {                                                      \
+      CALL_OUT(Ind(offset));                                      \
+    }                                                             \
+  } while (false)
 // A pointer must be nil (where the lowest value allowed is 0) or a cell of the heap.
 #define CHECK_POINTER(value, lowest)                                                     \
   do {                                                                                   \
@@ -499,16 +519,7 @@ void Machine::Loop() {
       }
       VM_CASE(Ind) {
         NEED(1);
-        const Cell pointer = s[sp];
-        if (pointer < cells_) {
-          const int64_t from = static_cast<int64_t>(pointer) + x->a;
-          if ((from | 2) == kPrdFile) RefreshBuffer(from);
-          const Cell value = s[from];
-          s[sp] = value;
-          if (value == kSetCell) CopyPlane(sp, from);
-        } else {
-          CALL_OUT(Ind(x->a));
-        }
+        LOAD_INDIRECT(x->a);
         VM_NEXT();
       }
       OUT_OF_LINE(Mov, Move(x->a))
@@ -620,7 +631,7 @@ void Machine::Loop() {
       VM_CASE(Ixa) {
         NEED(2);
         const int64_t index = Int(s[sp--]);
-        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        s[sp] = Indexed(s[sp], x->a, index);
         VM_NEXT();
       }
       VM_CASE(Adi) {
@@ -806,7 +817,7 @@ void Machine::Loop() {
         FETCH();
         NEED(2);
         --sp;
-        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        s[sp] = Indexed(s[sp], x->a, index);
         VM_NEXT();
       }
       VM_CASE(ChkiIxa) {
@@ -816,7 +827,7 @@ void Machine::Loop() {
         FETCH();
         NEED(2);
         --sp;
-        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * v) + s[sp]);
+        s[sp] = Indexed(s[sp], x->a, v);
         VM_NEXT();
       }
       VM_CASE(LdcDvi) {
@@ -841,40 +852,22 @@ void Machine::Loop() {
         FETCH();
         NEED(2);
         --sp;
-        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        s[sp] = Indexed(s[sp], x->a, index);
         VM_NEXT();
       }
       VM_CASE(IxaInd) {
         NEED(2);
         const int64_t index = Int(s[sp--]);
-        s[sp] = Wrap(static_cast<uint64_t>(static_cast<int64_t>(x->a) * index) + s[sp]);
+        s[sp] = Indexed(s[sp], x->a, index);
         FETCH();
-        const Cell pointer = s[sp];
-        if (pointer < cells_) {
-          const int64_t from = static_cast<int64_t>(pointer) + x->a;
-          if ((from | 2) == kPrdFile) RefreshBuffer(from);
-          const Cell value = s[from];
-          s[sp] = value;
-          if (value == kSetCell) CopyPlane(sp, from);
-        } else {
-          CALL_OUT(Ind(x->a));
-        }
+        LOAD_INDIRECT(x->a);
         VM_NEXT();
       }
       VM_CASE(ChkaInd) {
         NEED(1);
-        const Cell pointer = s[sp];
-        CHECK_POINTER(pointer, x->a);
+        CHECK_POINTER(s[sp], x->a);
         FETCH();
-        if (pointer < cells) {
-          const int64_t from = static_cast<int64_t>(pointer) + x->a;
-          if ((from | 2) == kPrdFile) RefreshBuffer(from);
-          const Cell value = s[from];
-          s[sp] = value;
-          if (value == kSetCell) CopyPlane(sp, from);
-        } else {
-          CALL_OUT(Ind(x->a));
-        }
+        LOAD_INDIRECT(x->a);
         VM_NEXT();
       }
       VM_CASE(Ent1Ent2) {
@@ -905,6 +898,7 @@ void Machine::Loop() {
 #undef COMPARE_JUMP
 #undef SET_OPERATION
 #undef CHECK_POINTER
+#undef LOAD_INDIRECT
 #undef CONSTANT_COMPARE_JUMP
 #undef RETURN_FROM
 }

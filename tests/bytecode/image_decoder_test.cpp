@@ -239,7 +239,7 @@ TEST(DecodeImage, ReportsABadImageWithTheOffsetOfItsFault) {
       {"set cut off", "04 7D 00 16 " + kBounds + "47 19 78 03 01 02", 0x19,
        "the set named at 0016 is cut off"},
       {"one record named as two kinds", "04 7D 00 16 " + kBounds + "1B 1B 43 1B 78 00", 0x1B,
-       "is named as an integer-bounds record and as a string"},
+       "is named as an integer-bounds record and as a string constant"},
       {"records that overlap", "04 7D 00 16 " + kBounds + "1B 1B 43 1C 78 11 01 00", 0x1C,
        "runs into the pool record at 001B"},
   };
