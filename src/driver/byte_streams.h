@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "run/text_files.h"
+#include "driver/byte_stream.h"
 
 namespace kelpmoor {
 
