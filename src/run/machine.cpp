@@ -253,12 +253,17 @@ class Machine {
 
 // Dispatch: threaded through a table of labels where the compiler has them (GCC, Clang),
 // a switch elsewhere. Each step ends by fetching the next one itself (VM_NEXT).
+// KELPMOOR_THREADED_DISPATCH=0 picks the switch on any compiler (CI tests it so).
+#if !defined(KELPMOOR_THREADED_DISPATCH)
 #if defined(__GNUC__)
 #define KELPMOOR_THREADED_DISPATCH 1
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpedantic"
 #else
 #define KELPMOOR_THREADED_DISPATCH 0
+#endif
+#endif
+#if KELPMOOR_THREADED_DISPATCH
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 #endif
 
 template <bool kTrace, bool kCounted>
