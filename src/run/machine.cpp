@@ -391,51 +391,44 @@ void Machine::Loop() {
     --sp;                                                          \
     VM_NEXT();                                                     \
   }
-// A comparison and the fjp after it. A set on the left takes the comparison of sets, whose
-// result the fjp then takes from the stack.
-#define COMPARE_JUMP(name, comparison, integers)                   \
-  VM_CASE(name) {                                                  \
-    NEED(2);                                                       \
-    const Cell left = s[sp - 1];                                   \
-    const Cell right = s[sp];                                      \
-    if (left == kSetCell) {                                        \
-      CALL_OUT(CompareSets(StepCode::comparison));                 \
-      FETCH();                                                     \
-      if ((s[sp--] & 1) == 0) step = steps + x->b;                 \
-      VM_NEXT();                                                   \
-    }                                                              \
-    const int32_t a = Int(left);                                   \
-    const int32_t b = Int(right);                                  \
-    static_cast<void>(a);                                          \
-    static_cast<void>(b);                                          \
-    sp -= 2;                                                       \
-    FETCH();                                                       \
-    if (!(integers)) step = steps + x->b;                          \
-    VM_NEXT();                                                     \
+// The fjp after a comparison, on its result.
+#define THEN_FJP(result)                      \
+  do {                                        \
+    FETCH();                                  \
+    if (!(result)) step = steps + x->b;       \
+    VM_NEXT();                                \
+  } while (false)
+// Two cells compared: a set on the left takes the comparison of sets, whose result the fjp
+// then takes from the stack; other cells are compared by `integers`, over `left` and
+// `right` or over their integers `a` and `b`.
+#define COMPARE_THEN_FJP(comparison, integers)                  \
+  do {                                                          \
+    const Cell left = s[sp - 1];                                \
+    const Cell right = s[sp];                                   \
+    if (left == kSetCell) {                                     \
+      CALL_OUT(CompareSets(StepCode::comparison));              \
+      THEN_FJP((s[sp--] & 1) != 0);                             \
+    }                                                           \
+    const int32_t a = Int(left);                                \
+    const int32_t b = Int(right);                               \
+    static_cast<void>(a);                                       \
+    static_cast<void>(b);                                       \
+    sp -= 2;                                                    \
+    THEN_FJP(integers);                                         \
+  } while (false)
+// A comparison and the fjp after it.
+#define COMPARE_JUMP(name, comparison, integers) \
+  VM_CASE(name) {                                \
+    NEED(2);                                     \
+    COMPARE_THEN_FJP(comparison, integers);      \
   }
 // A constant, a comparison with it and the fjp after them.
-#define CONSTANT_COMPARE_JUMP(name, comparison, integers)          \
-  VM_CASE(name) {                                                  \
-    if (sp + 1 >= np) StackMeetsHeap();                            \
-    const Cell right = FromInt(x->a);                              \
-    FETCH();                                                       \
-    NEED(1);                                                       \
-    const Cell left = s[sp];                                       \
-    if (left == kSetCell) {                                        \
-      s[++sp] = right;                                             \
-      CALL_OUT(CompareSets(StepCode::comparison));                 \
-      FETCH();                                                     \
-      if ((s[sp--] & 1) == 0) step = steps + x->b;                 \
-      VM_NEXT();                                                   \
-    }                                                              \
-    const int32_t a = Int(left);                                   \
-    const int32_t b = Int(right);                                  \
-    static_cast<void>(a);                                          \
-    static_cast<void>(b);                                          \
-    --sp;                                                          \
-    FETCH();                                                       \
-    if (!(integers)) step = steps + x->b;                          \
-    VM_NEXT();                                                     \
+#define CONSTANT_COMPARE_JUMP(name, comparison, integers) \
+  VM_CASE(name) {                                         \
+    PUSH(FromInt(x->a));                                  \
+    FETCH();                                              \
+    NEED(2);                                              \
+    COMPARE_THEN_FJP(comparison, integers);               \
   }
 #define OUT_OF_LINE(name, call) \
   VM_CASE(name) {               \
@@ -901,6 +894,8 @@ void Machine::Loop() {
 #undef COMPARE
 #undef OUT_OF_LINE
 #undef COMPARE_JUMP
+#undef COMPARE_THEN_FJP
+#undef THEN_FJP
 #undef SET_OPERATION
 #undef CHECK_POINTER
 #undef LOAD_INDIRECT
