@@ -6,19 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/listing_layout.h"
 #include "driver/text_output.h"
 
 namespace kelpmoor {
-
-// Columns of a listing row.
-inline constexpr int ListingNameColumn = 9;
-inline constexpr int CodeBytesColumn = 17;
-inline constexpr int SourceLineColumn = 49;
-// Bytes per row: a line with more goes on in continuation rows.
-inline constexpr size_t BytesPerRow = 10;
-// The most of a listing name a row shows: its field, columns 9 to 16. A longer name (an
-// unknown mnemonic) is cut there, so that the bytes always start in column 17.
-inline constexpr size_t ListingNameWidth = 8;
 
 // Writes the rows of a listing in order. An empty row that is owed (BlankPending) is written
 // just before the next row of any kind, so that at most one stands between two rows.

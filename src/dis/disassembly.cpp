@@ -4,16 +4,13 @@
 
 #include <algorithm>
 
+#include "assembler/listing_layout.h"
 #include "driver/text.h"
 
 namespace kelpmoor {
 
 namespace {
 
-constexpr size_t kNameColumn = 9;
-constexpr size_t kBytesColumn = 17;
-constexpr size_t kTextColumn = 49;
-constexpr uint32_t kBytesPerRow = 10;
 
 std::string Hex(uint32_t value) {
   return HexDigits(static_cast<int32_t>(value), 4);
@@ -37,19 +34,19 @@ class RowWriter {
   // continuation rows of ten bytes each, as the listing writes a long line.
   void Write(uint32_t address, uint32_t length, std::string_view name, std::string_view text) {
     std::string row = Hex(address);
-    PadTo(row, kNameColumn);
+    PadTo(row, ListingNameColumn);
     row += name;
-    PadTo(row, kBytesColumn);
-    AppendBytes(row, address, std::min(length, kBytesPerRow));
+    PadTo(row, CodeBytesColumn);
+    AppendBytes(row, address, std::min<uint32_t>(length, BytesPerRow));
     if (!text.empty()) {
-      PadTo(row, kTextColumn);
+      PadTo(row, SourceLineColumn);
       row += text;
     }
     End(row);
-    for (uint32_t at = kBytesPerRow; at < length; at += kBytesPerRow) {
+    for (uint32_t at = BytesPerRow; at < length; at += BytesPerRow) {
       row = Hex(address + at);
-      PadTo(row, kBytesColumn);
-      AppendBytes(row, address + at, std::min(length - at, kBytesPerRow));
+      PadTo(row, CodeBytesColumn);
+      AppendBytes(row, address + at, std::min<uint32_t>(length - at, BytesPerRow));
       End(row);
     }
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "assembler/listing_layout.h"
 #include "driver/source_text.h"
 #include "driver/text.h"
 #include "image/image_bytes.h"
@@ -11,8 +12,6 @@ namespace kelpmoor {
 
 namespace {
 
-constexpr size_t kNameColumn = 9;
-constexpr size_t kSourceColumn = 49;
 
 // The hexadecimal number at the start of the text (the address or define value of a row).
 bool ReadHex(std::string_view text, uint32_t& value) {
@@ -43,7 +42,7 @@ std::string_view FirstToken(std::string_view text, std::string_view& rest) {
 bool IsContinuationRow(std::string_view row) {
   constexpr size_t kAddressEnd = 4;
   return TrimTrailingBlanks(Column(row, kAddressEnd + 1).substr(0, 16 - kAddressEnd)).empty() &&
-         row.size() < kSourceColumn;
+         row.size() < SourceLineColumn;
 }
 
 }  // namespace
@@ -66,8 +65,8 @@ ListingLabels ReadListingLabels(std::string_view listing) {
     uint32_t value = 0;
     if (row.front() == Blank) {
       // A define row: its value, resolved, in the name columns; "define NAME VALUE" as source.
-      std::string_view source = Column(row, kSourceColumn);
-      if (FirstToken(source, rest) != "define" || !ReadHex(Column(row, kNameColumn), value)) {
+      std::string_view source = Column(row, SourceLineColumn);
+      if (FirstToken(source, rest) != "define" || !ReadHex(Column(row, ListingNameColumn), value)) {
         continue;
       }
       std::string_view name = FirstToken(rest, rest);
@@ -79,7 +78,7 @@ ListingLabels ReadListingLabels(std::string_view listing) {
     }
     if (!ReadHex(row, value) || IsContinuationRow(row)) continue;
     labels.lineStarts.push_back(value);
-    std::string_view source = Column(row, kSourceColumn);
+    std::string_view source = Column(row, SourceLineColumn);
     if (!source.empty() && source.front() != Blank) {
       labels.names.emplace(value, std::string(FirstToken(source, rest)));
     }

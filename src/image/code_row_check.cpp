@@ -5,6 +5,7 @@
 // image that puts wrong instructions where the program wanted others.
 #include "image/code_row_check.h"
 
+#include "assembler/listing_layout.h"
 #include "bytecode/opcode_forms.h"
 #include "driver/text.h"
 #include "image/image_bytes.h"
@@ -13,10 +14,6 @@ namespace kelpmoor {
 
 namespace {
 
-constexpr size_t kNameColumn = 9;
-constexpr size_t kNameWidth = 8;
-constexpr size_t kSourceColumn = 49;
-constexpr size_t kBytesPerRow = 10;
 
 std::string_view Column(std::string_view row, size_t column) {
   return row.size() >= column ? row.substr(column - 1) : std::string_view();
@@ -110,11 +107,11 @@ void CodeRowCheck::CheckInstruction(size_t rowNumber, std::string_view row, std:
 void CodeRowCheck::Row(size_t rowNumber, std::string_view row, std::string_view bytes) {
   // A row of no bytes is a code line without any (the listing check stops at two blanks).
   if (bytes.empty()) return;
-  const std::string_view name = TrimTrailingBlanks(Column(row, kNameColumn).substr(0, kNameWidth));
-  const std::string_view source = Column(row, kSourceColumn);
+  const std::string_view name = TrimTrailingBlanks(Column(row, ListingNameColumn).substr(0, ListingNameWidth));
+  const std::string_view source = Column(row, SourceLineColumn);
   if (name.empty() && source.empty() && record_ && record_->full) {
     record_->bytes += bytes;
-    record_->full = bytes.size() == kBytesPerRow;
+    record_->full = bytes.size() == BytesPerRow;
     return;
   }
   CloseRecord();
@@ -128,7 +125,7 @@ void CodeRowCheck::Row(size_t rowNumber, std::string_view row, std::string_view 
     return;
   }
   record_ = OpenRecord{rowNumber, std::string(row), *kind, std::string(bytes),
-                       bytes.size() == kBytesPerRow};
+                       bytes.size() == BytesPerRow};
 }
 
 void CodeRowCheck::Finish() {

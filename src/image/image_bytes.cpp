@@ -35,14 +35,14 @@ RowReading ReadRowBytes(std::string_view row, std::string& image) {
   // A FAILED row begins with a letter like a code row; reading its columns would give
   // arbitrary bytes from the label and addresses it names.
   if (BeginsWith(row, "FAILED ")) return {RowFault::FailedAssembly, 1};
-  if (row.size() < kByteColumn) return {RowFault::TooShort, 0};
-  std::string_view bytes = row.substr(kByteColumn - 1);
+  if (row.size() < CodeBytesColumn) return {RowFault::TooShort, 0};
+  std::string_view bytes = row.substr(CodeBytesColumn - 1);
   for (size_t position = 0; position < bytes.size(); position += 3) {
     std::string_view pair = bytes.substr(position, 2);
     if (pair == "  ") break;
     bool followedRight = position + 2 >= bytes.size() || bytes[position + 2] == Blank;
     if (pair.size() < 2 || HexValue(pair[0]) < 0 || HexValue(pair[1]) < 0 || !followedRight) {
-      return {RowFault::NotHexPairs, kByteColumn + position};
+      return {RowFault::NotHexPairs, CodeBytesColumn + position};
     }
     image.push_back(static_cast<char>(HexValue(pair[0]) * 16 + HexValue(pair[1])));
   }
@@ -56,7 +56,7 @@ std::string RowFaultMessage(const RowReading& reading, size_t rowNumber, std::st
       message += "failed assembly";
       break;
     case RowFault::TooShort:
-      message += "ends before column " + Decimal(static_cast<int64_t>(kByteColumn));
+      message += "ends before column " + Decimal(static_cast<int64_t>(CodeBytesColumn));
       break;
     case RowFault::NotHexPairs:
     case RowFault::None:

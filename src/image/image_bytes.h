@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/listing_layout.h"
 #include "driver/diagnostics.h"
 
 namespace kelpmoor {
@@ -23,8 +24,6 @@ struct RowReading {
   size_t column = 0;
 };
 
-// The column at which a row's code bytes begin.
-inline constexpr size_t kByteColumn = 17;
 
 // Appends the code bytes of one listing row (trailing blanks already removed) to `image`.
 // Rows that are empty or begin with ";" or a blank carry nothing. On a fault the bytes read
