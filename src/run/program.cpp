@@ -109,8 +109,7 @@ class Builder {
         step.b = Record(instruction).maximum;
         break;
       case StepCode::Lca:
-        step.a = static_cast<int32_t>(program_.strings.size());
-        program_.strings.push_back(Record(instruction).text);
+        step.a = StringOf(Record(instruction));
         break;
       case StepCode::LdcSet:
         if (!AddSet(instruction, step)) return false;
@@ -245,6 +244,14 @@ class Builder {
     }
   }
 
+  // The number of a string constant; the instructions that name one record share it.
+  int32_t StringOf(const PoolRecord& record) {
+    auto [known, added] = stringOf_.try_emplace(record.address,
+                                                static_cast<int32_t>(program_.strings.size()));
+    if (added) program_.strings.push_back(record.text);
+    return known->second;
+  }
+
   bool AddSet(const Instruction& instruction, Step& step) {
     SetBits bits{};
     for (int32_t element : Record(instruction).elements) {
@@ -263,6 +270,7 @@ class Builder {
   const DecodedImage& image_;
   std::string& error_;
   std::vector<int32_t> stepAt_;
+  std::unordered_map<uint32_t, int32_t> stringOf_;
   Program program_;
 };
 
