@@ -1674,7 +1674,9 @@ class Gen:
         body = [["new(%s)" % cursor]]
         for name, ft in node.fields:
             if name == ptr.key:
-                body.append(["%s^.%s := %s" % (cursor, name, self.range_expr(ctx, -500, 500))])
+                # no calls: the cursor is a node that is not yet all set
+                key = self.pure_expr(ctx, self.range_expr, -500, 500)
+                body.append(["%s^.%s := %s" % (cursor, name, key)])
             elif name == ptr.next:
                 body.append(["%s^.%s := %s" % (cursor, name, head)])
             else:
