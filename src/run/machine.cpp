@@ -991,32 +991,33 @@ void Machine::CompareSets(StepCode code) {
   store_[--sp_] = FromBool(result);
 }
 
+// Whether a relation of the family that starts at `first` (=, <>, <, <=, >, >= in this order)
+// holds between a and b.
+static_assert(static_cast<int>(StepCode::Geqr) - static_cast<int>(StepCode::Equr) == 5 &&
+              static_cast<int>(StepCode::Geqm) - static_cast<int>(StepCode::Equm) == 5);
+template <typename T>
+bool RelationHolds(StepCode code, StepCode first, const T& a, const T& b) {
+  switch (static_cast<int>(code) - static_cast<int>(first)) {
+    case 0:
+      return a == b;
+    case 1:
+      return a != b;
+    case 2:
+      return a < b;
+    case 3:
+      return a <= b;
+    case 4:
+      return a > b;
+    default:
+      return a >= b;
+  }
+}
+
 void Machine::CompareReals(StepCode code) {
   Need(2);
   const double b = Real(store_[sp_]);
   const double a = Real(store_[sp_ - 1]);
-  bool result = false;
-  switch (code) {
-    case StepCode::Equr:
-      result = a == b;
-      break;
-    case StepCode::Neqr:
-      result = a != b;
-      break;
-    case StepCode::Lesr:
-      result = a < b;
-      break;
-    case StepCode::Leqr:
-      result = a <= b;
-      break;
-    case StepCode::Grtr:
-      result = a > b;
-      break;
-    default:
-      result = a >= b;
-      break;
-  }
-  store_[--sp_] = FromBool(result);
+  store_[--sp_] = FromBool(RelationHolds(code, StepCode::Equr, a, b));
 }
 
 Cell Machine::BlockCell(uint32_t address, int32_t index) {
@@ -1050,28 +1051,7 @@ void Machine::CompareBlocks(StepCode code, int32_t cells) {
     const int32_t b = Int(BlockCell(right, i));
     order = a < b ? -1 : (a > b ? 1 : 0);
   }
-  bool result = false;
-  switch (code) {
-    case StepCode::Equm:
-      result = order == 0;
-      break;
-    case StepCode::Neqm:
-      result = order != 0;
-      break;
-    case StepCode::Lesm:
-      result = order < 0;
-      break;
-    case StepCode::Leqm:
-      result = order <= 0;
-      break;
-    case StepCode::Grtm:
-      result = order > 0;
-      break;
-    default:
-      result = order >= 0;
-      break;
-  }
-  store_[--sp_] = FromBool(result);
+  store_[--sp_] = FromBool(RelationHolds(code, StepCode::Equm, order, 0));
 }
 
 void Machine::Move(int32_t cells) {

@@ -150,6 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "1\n1\n"}),
     [](const auto& info) { return info.param.name; });
 
+// Reals come only from flt and flo (the bytecode holds no real constant) and leave by trc.
+std::string Real(int value) { return Int(value) + " flt\n"; }
+std::string CompareReals(int a, const char* relation, int b) {
+  return Real(a) + Real(b) + " " + relation + "\n" + WriteInt();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reals, SemanticsTest,
+    ::testing::Values(
+        SemanticsCase{"ArithmeticAndTruncation",
+                      Real(7) + Real(2) + " dvr\n trc\n" + WriteInt() + Real(-7) + Real(2) +
+                          " dvr\n trc\n" + WriteInt() + Int(3) + Real(4) +
+                          " flo\n mpr\n sqr\n ngr\n abr\n" + Real(1) + " sbr\n" + Real(2) +
+                          " adr\n trc\n" + WriteInt(),
+                      "3\n-3\n145\n"},
+        SemanticsCase{"Comparisons",
+                      CompareReals(1, "lesr", 2) + CompareReals(2, "lesr", 2) +
+                          CompareReals(2, "leqr", 2) + CompareReals(3, "leqr", 2) +
+                          CompareReals(3, "grtr", 2) + CompareReals(2, "grtr", 2) +
+                          CompareReals(2, "geqr", 2) + CompareReals(1, "geqr", 2) +
+                          CompareReals(2, "equr", 2) + CompareReals(1, "equr", 2) +
+                          CompareReals(1, "neqr", 2) + CompareReals(2, "neqr", 2),
+                      "1\n0\n1\n0\n1\n0\n1\n0\n1\n0\n1\n0\n"}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     StringsAndBlocks, SemanticsTest,
     ::testing::Values(
