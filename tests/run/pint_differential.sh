@@ -14,6 +14,9 @@ set -u
   echo "usage: pint_differential.sh KELPMOOR KELPMOOR_RUN [COUNT [FIRST_SEED]]" >&2
   exit 2
 }
+for given in "$1" "$2"; do
+  [ -x "$given" ] || { echo "pint_differential.sh: '$given' is not an executable" >&2; exit 2; }
+done
 tool=$(realpath "$1")
 runner=$(realpath "$2")
 count=${3:-60}
