@@ -851,6 +851,33 @@ class Gen:
         """The type of a control variable that runs over an index type."""
         return {"sub": INT, "csub": CHAR, "bool": BOOL}.get(index.kind, index)
 
+    def index_loops(self, ctx, ty):
+        """A counter for each index of the array type ty and the for-loop head over its range."""
+        counters = []
+        loops = []
+        for ix in ty.idx:
+            var = self.counter(ctx, self.control_type(ix))
+            if ix.kind == "sub":
+                loops.append("for %s := %d to %d do" % (var.name, ix.lo, ix.hi))
+            elif ix.kind == "csub":
+                loops.append("for %s := %s to %s do" % (var.name, quote_char(ix.lo),
+                                                        quote_char(ix.hi)))
+            elif ix.kind == "bool":
+                loops.append("for %s := false to true do" % var.name)
+            else:
+                loops.append("for %s := %s to %s do" % (var.name, ix.consts[0], ix.consts[-1]))
+            counters.append(var)
+        return counters, loops
+
+    def nest_loops(self, ctx, loops, counters, inner):
+        """The statements inner inside the loops of index_loops, whose counters are then free."""
+        body = block(inner) if len(inner) > 1 else inner[0]
+        for head in reversed(loops):
+            body = nest(head, body)
+        for var in counters:
+            self.release_counter(ctx, var)
+        return body
+
     def release_counter(self, ctx, var):
         ctx.frame.spare.setdefault(var.ty.name, []).append(var)
 
@@ -1322,29 +1349,11 @@ class Gen:
             for name, ft in ty.fields:
                 self.checksum(ctx, "%s.%s" % (text, name), ft, total, stmts, depth)
         elif kind == "arr":
-            loops = []
-            indices = []
-            for ix in ty.idx:
-                var = self.counter(ctx, self.control_type(ix))
-                if ix.kind == "sub":
-                    loops.append("for %s := %d to %d do" % (var.name, ix.lo, ix.hi))
-                elif ix.kind == "csub":
-                    loops.append("for %s := %s to %s do" % (var.name, quote_char(ix.lo),
-                                                            quote_char(ix.hi)))
-                elif ix.kind == "bool":
-                    loops.append("for %s := false to true do" % var.name)
-                else:
-                    loops.append("for %s := %s to %s do" % (var.name, ix.consts[0], ix.consts[-1]))
-                indices.append(var)
+            indices, loops = self.index_loops(ctx, ty)
             inner = []
             elem_text = "%s[%s]" % (text, ", ".join(v.name for v in indices))
             self.checksum(ctx, elem_text, ty.elem, total, inner, depth + 1)
-            body = block(inner) if len(inner) > 1 else inner[0]
-            for head in reversed(loops):
-                body = nest(head, body)
-            stmts.append(body)
-            for var in indices:
-                self.release_counter(ctx, var)
+            stmts.append(self.nest_loops(ctx, loops, indices, inner))
         elif kind == "ptr":
             stmts.append(["if %s = nil then %s := %s + 1" % (text, total.name, total.name)])
 
@@ -1374,29 +1383,11 @@ class Gen:
             for name, ft in ty.fields:
                 self.init_stmts(ctx, "%s.%s" % (text, name), ft, stmts)
         elif kind == "arr":
-            loops = []
-            names = []
-            for ix in ty.idx:
-                var = self.counter(ctx, self.control_type(ix))
-                if ix.kind == "sub":
-                    loops.append("for %s := %d to %d do" % (var.name, ix.lo, ix.hi))
-                elif ix.kind == "csub":
-                    loops.append("for %s := %s to %s do" % (var.name, quote_char(ix.lo),
-                                                            quote_char(ix.hi)))
-                elif ix.kind == "bool":
-                    loops.append("for %s := false to true do" % var.name)
-                else:
-                    loops.append("for %s := %s to %s do" % (var.name, ix.consts[0], ix.consts[-1]))
-                names.append(var)
+            names, loops = self.index_loops(ctx, ty)
             inner = []
             elem = "%s[%s]" % (text, ", ".join(v.name for v in names))
             self.init_element(ctx, elem, ty.elem, names, inner)
-            body = block(inner) if len(inner) > 1 else inner[0]
-            for head in reversed(loops):
-                body = nest(head, body)
-            stmts.append(body)
-            for var in names:
-                self.release_counter(ctx, var)
+            stmts.append(self.nest_loops(ctx, loops, names, inner))
 
     def init_element(self, ctx, text, ty, names, stmts):
         """Initialises an array element from the loop variables, so elements differ."""
