@@ -31,6 +31,25 @@ struct OutputRun {
   MemoryPlatform platform;
 };
 
+// One run of each stage: the command, its input and the first output it writes.
+struct StageCase {
+  const char* commandTail;
+  const char* input;
+  std::string content;
+  const char* output;
+};
+
+const std::vector<StageCase>& EveryStage() {
+  static const std::vector<StageCase> stages = {
+      {"prog.p4", "prog.p4", kRawPcode, "prog.p4a"},
+      {"prog.p4a", "prog.p4a", kP4aHeader + "main    retp\n", "prog.p4b"},
+      {"prog.p4b", "prog.p4b", kP4bHeader + "        retp\n", "prog.lst"},
+      {"prog.lst", "prog.lst", kListing, "prog.bin"},
+      {"prog.lis /SOURCE", "prog.lis", kCompilerListing, "prog.p4i"},
+  };
+  return stages;
+}
+
 // A run in memory on the given files, with some names that cannot be created.
 OutputRun RunWith(std::string_view commandTail, const std::map<std::string, std::string>& files,
                   const std::vector<std::string>& uncreatable = {}) {
@@ -42,20 +61,7 @@ OutputRun RunWith(std::string_view commandTail, const std::map<std::string, std:
 }
 
 TEST(OutputFailure, AnOutputThatCannotBeCreatedIsOneMessageAndLeavesEveryFileAlone) {
-  struct Case {
-    const char* commandTail;
-    const char* input;
-    std::string content;
-    const char* output;
-  };
-  const Case cases[] = {
-      {"prog.p4", "prog.p4", kRawPcode, "prog.p4a"},
-      {"prog.p4a", "prog.p4a", kP4aHeader + "main    retp\n", "prog.p4b"},
-      {"prog.p4b", "prog.p4b", kP4bHeader + "        retp\n", "prog.lst"},
-      {"prog.lst", "prog.lst", kListing, "prog.bin"},
-      {"prog.lis /SOURCE", "prog.lis", kCompilerListing, "prog.p4i"},
-  };
-  for (const Case& c : cases) {
+  for (const StageCase& c : EveryStage()) {
     const std::map<std::string, std::string> files = {
         {c.input, c.content}, {c.output, "old output"}, {"other.txt", "other"}};
     OutputRun run = RunWith(c.commandTail, files, {c.output});
@@ -145,20 +151,7 @@ class StarvedPlatform : public MemoryPlatform {
 // Running out of memory is not a platform error, yet it too is one message and exit code 1,
 // and the output being written is abandoned, never left half-written.
 TEST(OutputFailure, RunningOutOfMemoryIsOneMessageAndLeavesNoUnfinishedOutput) {
-  struct Case {
-    const char* commandTail;
-    const char* input;
-    std::string content;
-    const char* output;
-  };
-  const Case cases[] = {
-      {"prog.p4", "prog.p4", kRawPcode, "prog.p4a"},
-      {"prog.p4a", "prog.p4a", kP4aHeader + "main    retp\n", "prog.p4b"},
-      {"prog.p4b", "prog.p4b", kP4bHeader + "        retp\n", "prog.lst"},
-      {"prog.lst", "prog.lst", kListing, "prog.bin"},
-      {"prog.lis /SOURCE", "prog.lis", kCompilerListing, "prog.p4i"},
-  };
-  for (const Case& c : cases) {
+  for (const StageCase& c : EveryStage()) {
     SCOPED_TRACE(c.commandTail);
     StarvedPlatform reading(StarvedPlatform::Failure::ReadingOutOfMemory);
     reading.files[c.input] = c.content;
