@@ -173,7 +173,7 @@ kelpmoor-chain: the compile stage failed on hello.pas (exit code 3)"
 case_name="a pcom that writes no p-code"
 run_chain -p fakes/silent compiled/hello
 expect_status 1
-expect_err "kelpmoor-chain: the compile stage wrote no hello.p4 from hello.pas: is '$fakes/silent' Pascal-P4's pcom, built with fpc -Miso?"
+expect_err "kelpmoor-chain: the compile stage wrote no hello.p4 from hello.pas: is '$fakes/silent' Pascal-P4's pcom?"
 
 case_name="no pcom: the chain starts from the p-code there is"
 cp "$repo/examples/hello/hello.p4" "$folder/hello.p4"

@@ -1,34 +1,23 @@
 #!/usr/bin/env bash
-# The chain from Pascal source, with a real pcom built here from Pascal-P4's pcom.pas by Free
-# Pascal: an example compiles to its approved outputs, a program with compile errors stops at
-# the listing check, and one with real numbers compiles to the p-code of its golden case and is
-# explained at the assembly.
-#   pascal_source.sh KELPMOOR PASCAL_P4_DIR
-# Skipped (exit code 77) where there is no pcom.pas or no fpc to build it with.
+# The chain from Pascal source, with Pascal-P4's real pcom: an example compiles to its approved
+# outputs, a program with compile errors stops at the listing check, and one with real numbers
+# compiles to the p-code of its golden case and is explained at the assembly.
+#   pascal_source.sh KELPMOOR
+# pcom is $KELPMOOR_PCOM, else pcom on the PATH; skipped (exit code 77) where there is none.
 set -u
 tool=$(realpath "$1")
-p4=$2
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+. "$repo/tests/support/outside_tool.sh"
 chain=$repo/tools/kelpmoor-chain
 epoch=1735664709 # the golden cases' time
 
-skip() {
-  echo "skipped: $*"
-  exit 77
-}
-[ -f "$p4/pcom.pas" ] || skip "no Pascal-P4 source $p4/pcom.pas to build pcom from"
-command -v fpc >/dev/null || skip "no fpc (Free Pascal) to build pcom with"
+outside_tool pcom KELPMOOR_PCOM pcom
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A folder that holds pcom alone, for the case that finds it on the PATH.
 mkdir "$work/p4"
-cp "$p4/pcom.pas" "$work/p4/"
-if ! (cd "$work/p4" && fpc -Miso pcom.pas >build.log 2>&1); then
-  echo "FAIL: fpc could not build pcom:"
-  tail -n 20 "$work/p4/build.log"
-  exit 1
-fi
-pcom=$work/p4/pcom
+ln -s "$pcom" "$work/p4/pcom"
 
 failures=0
 fail() { echo "FAIL [$case_name]: $*"; failures=$((failures + 1)); }

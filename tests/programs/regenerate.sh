@@ -2,21 +2,22 @@
 # Rebuilds NAME.lis, NAME.p4, NAME.pint.out (and NAME.pint.prr) of every program folder from
 # its NAME.pas and NAME.in with the given Pascal-P4 compiler and interpreter.
 #
-#   PCOM=/path/to/pcom PINT=/path/to/pint tests/programs/regenerate.sh [-c] [FOLDER...]
+#   tests/programs/regenerate.sh [-c] [FOLDER...]
 #
+# pcom and pint are $KELPMOOR_PCOM and $KELPMOOR_PINT, else pcom and pint on the PATH.
 # FOLDER defaults to every folder beside this script (bench/programs/* may be given too).
 # With -c nothing is written: each regenerated file is compared with the one in the folder,
 # and the script ends with exit code 1 when any differs.
 
-pcom=${PCOM:-/work/p4/pcom}
-pint=${PINT:-/work/p4/pint}
+pcom=$(command -v "${KELPMOOR_PCOM:-pcom}") || pcom=${KELPMOOR_PCOM:-pcom}
+pint=$(command -v "${KELPMOOR_PINT:-pint}") || pint=${KELPMOOR_PINT:-pint}
 check=no
 if [ "${1:-}" = "-c" ]; then
   check=yes
   shift
 fi
-[ -x "$pcom" ] || { echo "regenerate: no pcom at $pcom (set PCOM)" >&2; exit 2; }
-[ -x "$pint" ] || { echo "regenerate: no pint at $pint (set PINT)" >&2; exit 2; }
+[ -x "$pcom" ] || { echo "regenerate: no pcom '$pcom' (set KELPMOOR_PCOM)" >&2; exit 2; }
+[ -x "$pint" ] || { echo "regenerate: no pint '$pint' (set KELPMOOR_PINT)" >&2; exit 2; }
 if [ $# -eq 0 ]; then
   set -- "$(dirname "$0")"/*/
 fi

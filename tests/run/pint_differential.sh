@@ -4,9 +4,8 @@
 # prints (without pint's own first line) and end normally where pint does.
 #   pint_differential.sh KELPMOOR KELPMOOR_RUN [COUNT [FIRST_SEED]]
 # COUNT programs (default 60) from the seeds FIRST_SEED (default 1) on. pcom and pint are
-# $PCOM and $PINT, else built by fpc from $KELPMOOR_PASCAL_P4_DIR (default
-# ../shared/reference/pascal-p4 beside the repository); skipped (exit code 77) where neither
-# is possible. A seed on which pint does not end normally (its exit code is not 0, or it stopped
+# $KELPMOOR_PCOM and $KELPMOOR_PINT, else pcom and pint on the PATH; skipped (exit code 77)
+# where either is missing. A seed on which pint does not end normally (its exit code is not 0, or it stopped
 # the program with its own run-time error) is skipped and counted. On a difference the seed, the
 # difference and the folder that keeps its files are printed, and the exit code is 1.
 set -u
@@ -28,7 +27,6 @@ first=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 generator=$here/gen_pascal.py
-p4=${KELPMOOR_PASCAL_P4_DIR:-$repo/../shared/reference/pascal-p4}
 limit=20 # seconds for one run; the programs take a fraction of one
 
 skip() {
@@ -42,28 +40,9 @@ python=$(python3 -c 'import sys; print(sys.executable)') || skip "python3 does n
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
-# Sets the variable named $1 to the tool $2 (pcom or pint): $PCOM or $PINT when given, else
-# built by fpc from Pascal-P4's source.
-find_p4_tool() {
-  local variable=$1 name=$2 given=$3
-  if [ -n "$given" ]; then
-    [ -x "$given" ] || { echo "FAIL: '$given' is not an executable $name"; exit 1; }
-    printf -v "$variable" '%s' "$(realpath "$given")"
-    return
-  fi
-  [ -f "$p4/$name.pas" ] || skip "no \$${name^^} and no Pascal-P4 source $p4/$name.pas to build it"
-  command -v fpc >/dev/null || skip "no \$${name^^} and no fpc (Free Pascal) to build $name with"
-  mkdir -p "$work/p4"
-  cp "$p4/$name.pas" "$work/p4/"
-  if ! (cd "$work/p4" && fpc -Miso -O2 "$name.pas" >"$name.log" 2>&1); then
-    echo "FAIL: fpc could not build $name:"
-    tail -n 20 "$work/p4/$name.log"
-    exit 1
-  fi
-  printf -v "$variable" '%s' "$work/p4/$name"
-}
-find_p4_tool pcom pcom "${PCOM:-}"
-find_p4_tool pint pint "${PINT:-}"
+. "$repo/tests/support/outside_tool.sh"
+outside_tool pcom KELPMOOR_PCOM pcom
+outside_tool pint KELPMOOR_PINT pint
 
 kept=
 # Keeps the files of the seed in folder $1 for inspection and says where.
