@@ -12,6 +12,9 @@
 #include "run/machine.h"
 #include "run/program.h"
 #include "run/run_options.h"
+#include "run/source_lines.h"
+#include "source_map/profile.h"
+#include "source_map/source_report.h"
 
 namespace {
 
@@ -26,8 +29,35 @@ void Say(const std::string& message) {
 
 void FlushBeforeWait(void* output) { static_cast<OutputText*>(output)->Flush(); }
 
+bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
+  HostFile file;
+  if (!file.OpenForWriting(path, reason)) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file.Stream()) == text.size();
+  if (!file.Close(reason)) return false;
+  if (!written) reason = "it could not be written to its end";
+  return written;
+}
+
+// Copies standard input to standard output with its run-time errors named by their lines.
+int ExplainConsole(const SourceMap& map) {
+  std::string console;
+  DescriptorSource standardInput(0);
+  char buffer[65536];
+  while (size_t count = standardInput.Read(buffer, sizeof buffer)) console.append(buffer, count);
+  const std::string named = NameRunTimeErrors(map, console);
+  if (std::fwrite(named.data(), 1, named.size(), stdout) != named.size() || std::fflush(stdout) != 0) {
+    Say("the output could not be written");
+    return kCannotStart;
+  }
+  if (standardInput.Failed()) {
+    Say("standard input could not be read");
+    return kCannotStart;
+  }
+  return 0;
+}
+
 // Runs a program that could be built; returns the exit code.
-int RunBuiltProgram(const RunArguments& arguments, const Program& program) {
+int RunBuiltProgram(const RunArguments& arguments, const Program& program, const SourceMap* map) {
   std::string reason;
   HostFile prdFile;
   HostFile prrFile;
@@ -62,6 +92,11 @@ int RunBuiltProgram(const RunArguments& arguments, const Program& program) {
   options.storeCells = arguments.storeCells;
   options.maxSteps = arguments.maxSteps;
   options.trace = arguments.trace ? &trace : nullptr;
+  std::optional<SourceWatcher> watcher;
+  if (map && (arguments.trace || arguments.profile)) {
+    watcher.emplace(*map, program, options.trace, arguments.profile.has_value());
+    options.watcher = &*watcher;
+  }
   MachineFiles files{&input, &output, prd ? &*prd : nullptr, prr ? &*prr : nullptr};
   const RunOutcome outcome = RunProgram(program, options, files);
 
@@ -69,12 +104,19 @@ int RunBuiltProgram(const RunArguments& arguments, const Program& program) {
   bool written = output.Flush();
   if (prr) written = prr->Flush() && written;
   if (prr && !prrFile.Close(reason)) written = false;
+  bool profiled = true;
+  if (arguments.profile &&
+      !WriteFile(*arguments.profile, ProfileReport(*map, watcher->Counts(), arguments.image), reason)) {
+    Say("cannot write the profile '" + *arguments.profile + "': " + reason);
+    profiled = false;
+  }
   if (outcome.error) {
     const RunError& error = *outcome.error;
-    Say("run-time error at " + std::string(HexDigits(static_cast<int32_t>(error.address), 4)) + " (" +
-        error.listingName + "): " + error.message);
+    std::fputs(RunTimeErrorReport(map, error.address, error.listingName, error.message).c_str(),
+               stderr);
     return kRunTimeError;
   }
+  if (!profiled) return kCannotStart;
   if (!written) {
     Say("the program's output could not be written");
     return kCannotStart;
@@ -104,7 +146,22 @@ int RunImage(const RunArguments& arguments) {
     Say(arguments.image + ": " + error);
     return kCannotStart;
   }
-  return RunBuiltProgram(arguments, *program);
+  std::string problem;
+  bool fatal = false;
+  std::optional<SourceMap> map =
+      FindSourceMap(arguments.image, *bytes, arguments.listing, problem, fatal);
+  const bool needsMap = arguments.profile || arguments.explain;
+  if (!map && (fatal || needsMap)) {
+    Say(problem.empty() ? std::string(arguments.profile ? "--profile" : "--explain") +
+                              " needs the listings of the program: there is no " +
+                              ProgramFilesOf(arguments.image).pcomListing +
+                              " (give pcom's listing with --listing)"
+                        : problem);
+    return kCannotStart;
+  }
+  if (!map && !problem.empty()) Say("note: source lines are not named: " + problem);
+  if (arguments.explain) return ExplainConsole(*map);
+  return RunBuiltProgram(arguments, *program, map ? &*map : nullptr);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ class Machine {
     try {
       // The fastest loop counts no steps and traces none.
       const bool counted = options_.maxSteps != 0;
-      if (options_.trace) {
+      if (options_.trace || options_.watcher) {
         counted ? Loop<true, true>() : Loop<true, false>();
       } else {
         counted ? Loop<false, true>() : Loop<false, false>();
@@ -1238,6 +1238,8 @@ void Machine::HeapProcedure(StepCode code) {
 }
 
 void Machine::TraceStep(size_t index, int64_t sp) {
+  if (options_.watcher) options_.watcher->Executing(index);
+  if (!options_.trace) return;
   const Instruction& instruction = *program_.instructions[index];
   std::string line = Hex(instruction.address) + "  " + instruction.form->listingName;
   line.resize(std::max<size_t>(line.size() + 1, 15), ' ');

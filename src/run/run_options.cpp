@@ -55,6 +55,14 @@ std::optional<RunArguments> ParseRunArguments(const std::vector<std::string_view
       parsed.version = true;
     } else if (argument == "--trace") {
       parsed.trace = true;
+    } else if (argument == "--explain") {
+      parsed.explain = true;
+    } else if (IsOption(argument, "--listing")) {
+      if (!TakeValue(arguments, i, "--listing", value, error)) return std::nullopt;
+      parsed.listing = std::string(value);
+    } else if (IsOption(argument, "--profile")) {
+      if (!TakeValue(arguments, i, "--profile", value, error)) return std::nullopt;
+      parsed.profile = std::string(value);
     } else if (IsOption(argument, "--prd")) {
       if (!TakeValue(arguments, i, "--prd", value, error)) return std::nullopt;
       parsed.prd = std::string(value);
@@ -97,7 +105,16 @@ std::string RunUsage() {
          "\n"
          "  --prd FILE        the file the program reads as prd\n"
          "  --prr FILE        the file the program writes as prr (created anew)\n"
-         "  --trace           one line per instruction executed on standard error\n"
+         "  --trace           one line per instruction executed on standard error, and\n"
+         "                    each source line as execution enters it\n"
+         "  --listing FILE    pcom's listing of the program (NAME.lis), with the assembly\n"
+         "                    listing NAME.lst beside it, to name source lines from\n"
+         "                    (default: the two beside the image, when they are there)\n"
+         "  --profile FILE    write to FILE the instructions executed per source line and\n"
+         "                    per procedure when the run ends\n"
+         "  --explain         run nothing: copy standard input to standard output with each\n"
+         "                    run-time error of IMAGE (as from a run on the chip) named by\n"
+         "                    its source line\n"
          "  --max-steps N     stop with a run-time error after N instructions\n"
          "  --store CELLS     the size of the store in cells (default " +
          std::to_string(DefaultStoreCells) +
@@ -105,8 +122,12 @@ std::string RunUsage() {
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
+         "A run-time error names the source line of the failing instruction when the\n"
+         "listings are there: demo.pas:11: run-time error: ... (at 00C5, chki b).\n"
+         "\n"
          "Exit status: 0 when the program ends, 1 when it cannot be started (a bad command\n"
-         "line, an image that cannot be read or run), 2 after a run-time error.\n";
+         "line, an image that cannot be read or run, a listing given that does not fit it),\n"
+         "2 after a run-time error.\n";
 }
 
 }  // namespace kelpmoor

@@ -18,6 +18,12 @@ struct RunArguments {
   std::optional<std::string> prd;
   std::optional<std::string> prr;
   bool trace = false;
+  // pcom's listing of the program, to name source lines from (else NAME.lis beside the image).
+  std::optional<std::string> listing;
+  // Where the profile goes.
+  std::optional<std::string> profile;
+  // Names the source lines of the run-time errors in a console read from standard input.
+  bool explain = false;
   uint64_t maxSteps = 0;
   uint32_t storeCells = DefaultStoreCells;
 };

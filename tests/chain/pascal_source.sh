@@ -60,7 +60,11 @@ cp "$repo/tests/chain/pascal/erreof.pas" "$work/erreof/"
 run_chain -p "$pcom" erreof/erreof
 [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
 grep -q "^   \*\*\* eof encountered" <<<"$out" || fail "the compile errors were not shown: $out"
-[ "$err" = "kelpmoor-chain: the listing check stage failed on erreof.lis (exit code 1)" ] ||
+[ "$err" = "erreof.pas:9: error 6: this symbol cannot stand here
+erreof.pas:9: error 13: \"end\" is missing here
+erreof.pas:9: error 6: this symbol cannot stand here
+erreof.pas:9: error 21: the program must end with \".\"
+kelpmoor-chain: the listing check stage failed on erreof.lis (exit code 1)" ] ||
   fail "stderr: $err"
 [ -s "$work/erreof/erreof.p4" ] || fail "pcom wrote no p-code"
 [ ! -e "$work/erreof/erreof.p4a" ] || fail "the chain went on after the listing check"
@@ -72,8 +76,8 @@ run_chain "PATH=$work/p4:$PATH" reals/reals.pas
 [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
 cmp -s "$work/reals/reals.p4" "$repo/tests/cases/chain/real-numbers/in/reals.p4" ||
   fail "reals.p4 is not the p-code of the golden case chain/real-numbers"
-[ "$err" = "kelpmoor-chain: the program uses real numbers (ldcr cspwrr cspsqt cspsin cspcos cspexp csplog cspatn csprdr), which the V4 bytecode cannot hold
-kelpmoor-chain: the assembly stage failed on reals.p4b (exit code 1)" ] || fail "stderr: $err"
+[ "$err" = "$(sed -n '/^kelpmoor-chain: /,$p' "$repo/tests/cases/chain/real-numbers/console")" ] ||
+  fail "stderr: $err"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

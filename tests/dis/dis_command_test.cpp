@@ -69,8 +69,8 @@ TEST(RunDisassembler, AnswersHelpAndVersionOnStandardOutput) {
   for (std::string_view option : {"--help", "-h"}) {
     DisRun run = RunWith({"prog.bin", option, "--bogus"});
     EXPECT_EQ(run.status, DisSuccess);
-    EXPECT_EQ(run.output.out.substr(0, 58),
-              "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n\n");
+    EXPECT_EQ(run.output.out.substr(0, 68),
+              "Usage: kelpmoor-dis [--help] [--version] [--source] IMAGE [LISTING]\n");
     EXPECT_EQ(run.output.err, "");
   }
   for (std::string_view option : {"--version", "-V"}) {
@@ -92,6 +92,8 @@ TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {
       {{"-x", "prog.bin"}, "kelpmoor-dis: unknown option '-x'\n"},
       {{"prog.bin", "--listing"}, "kelpmoor-dis: unknown option '--listing'\n"},
       {{"prog.bin", "dir/prog.lst", "more"}, "kelpmoor-dis: too many arguments: 'more'\n"},
+      {{"--lines", "prog.lst", "prog.lis"}, "kelpmoor-dis: --lines takes one listing alone\n"},
+      {{"--lines", "--source", "prog.lst"}, "kelpmoor-dis: --lines takes one listing alone\n"},
   };
   for (const Case& c : cases) {
     DisRun run = RunWith(c.arguments);
@@ -103,7 +105,8 @@ TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {
     }
     EXPECT_EQ(run.status, DisUsageError) << c.message;
     EXPECT_EQ(run.output.err, std::string(c.message) +
-                                  "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n");
+                                  "Usage: kelpmoor-dis [--help] [--version] [--source] IMAGE "
+                                  "[LISTING]\n       kelpmoor-dis --lines LISTING\n");
   }
 }
 

@@ -1,0 +1,22 @@
+// Reads the listings of a program for its source map.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "source_map/source_map.h"
+
+namespace kelpmoor {
+
+// Reads a whole file; false with the reason when it cannot be read.
+using ReadFileFunction =
+    std::function<bool(const std::string& path, std::string& content, std::string& reason)>;
+
+// The map made from the program's two listings, or the reason why there is none (it names the
+// file at fault). `image`, when given, must be the image the assembly listing holds.
+std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const std::string* image,
+                                       const ReadFileFunction& read, std::string& reason);
+
+}  // namespace kelpmoor
