@@ -132,7 +132,8 @@ int RunDisassembler(const std::vector<std::string_view>& arguments, DisFiles& fi
   if (source) {
     ProgramFiles program = ProgramFilesOf(paths.size() == 2 ? paths[1] : paths[0]);
     if (paths.size() == 2) program.assemblyListing = paths[1];
-    std::optional<SourceMap> map = LoadSourceMap(program, &image, Reader(files), reason);
+    const ImageToMap toMap{image, paths[0]};
+    std::optional<SourceMap> map = LoadSourceMap(program, &toMap, Reader(files), reason);
     if (!map) return InputError(output, "no source lines for " + paths[0] + ": " + reason);
     disassembly = WithSourceLines(*map, disassembly);
   }

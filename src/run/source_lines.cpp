@@ -23,7 +23,8 @@ std::optional<SourceMap> FindSourceMap(const std::string& imagePath, const std::
   std::string reason;
   std::string ignored;
   if (!listing && !read(files.pcomListing, ignored, reason)) return std::nullopt;
-  std::optional<SourceMap> map = LoadSourceMap(files, &image, read, reason);
+  const ImageToMap toMap{image, imagePath};
+  std::optional<SourceMap> map = LoadSourceMap(files, &toMap, read, reason);
   if (!map) problem = reason;
   return map;
 }

@@ -3,7 +3,7 @@
 
 namespace kelpmoor {
 
-std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const std::string* image,
+std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const ImageToMap* image,
                                        const ReadFileFunction& read, std::string& reason) {
   std::string pcomListing;
   std::string assemblyListing;
@@ -17,8 +17,8 @@ std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const std::str
   }
   std::optional<SourceMap> map = BuildSourceMap(files, pcomListing, assemblyListing, reason);
   if (!map) return std::nullopt;
-  if (image && map->Image() != *image) {
-    reason = files.assemblyListing + " does not hold the bytes of the image";
+  if (image && map->Image() != image->bytes) {
+    reason = files.assemblyListing + " does not hold the bytes of " + image->name;
     return std::nullopt;
   }
   return map;

@@ -14,9 +14,15 @@ namespace kelpmoor {
 using ReadFileFunction =
     std::function<bool(const std::string& path, std::string& content, std::string& reason)>;
 
+// An image whose assembly listing a map must be made from: its bytes and its name.
+struct ImageToMap {
+  const std::string& bytes;
+  const std::string& name;
+};
+
 // The map made from the program's two listings, or the reason why there is none (it names the
 // file at fault). `image`, when given, must be the image the assembly listing holds.
-std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const std::string* image,
+std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const ImageToMap* image,
                                        const ReadFileFunction& read, std::string& reason);
 
 }  // namespace kelpmoor

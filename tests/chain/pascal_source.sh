@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The chain from Pascal source, with Pascal-P4's real pcom: an example compiles to its approved
 # outputs, a program with compile errors stops at the listing check, and one with real numbers
-# compiles to the p-code of its golden case and is explained at the assembly.
+# compiles to the p-code of its golden case and is explained at the assembly. pcom also writes
+# the committed listings and p-code of the source map's and the compile errors' programs.
 #   pascal_source.sh KELPMOOR
 # pcom is $KELPMOOR_PCOM, else pcom on the PATH; skipped (exit code 77) where there is none.
 set -u
@@ -78,6 +79,21 @@ cmp -s "$work/reals/reals.p4" "$repo/tests/cases/chain/real-numbers/in/reals.p4"
   fail "reals.p4 is not the p-code of the golden case chain/real-numbers"
 [ "$err" = "$(sed -n '/^kelpmoor-chain: /,$p' "$repo/tests/cases/chain/real-numbers/console")" ] ||
   fail "stderr: $err"
+
+case_name="the committed pcom output of the source map's and the compile errors' programs"
+for source in "$repo"/tests/source_map/programs/*/*.pas "$repo"/tests/chain/compile_errors/*.pas; do
+  name=$(basename "$source" .pas)
+  mkdir -p "$work/again/$name"
+  (cd "$work/again/$name" && "$pcom" "$name.p4" <"$source" >"$name.lis")
+  # The p-code pcom writes after some compile errors holds what its memory held (it differs
+  # from run to run), so only that of an error-free program is compared.
+  extensions="lis p4"
+  grep -q '\*\*\*\*' "${source%.pas}.lis" && extensions=lis
+  for ext in $extensions; do
+    cmp -s "$work/again/$name/$name.$ext" "${source%.pas}.$ext" ||
+      fail "pcom does not write $name.$ext as committed"
+  done
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
