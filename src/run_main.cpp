@@ -38,15 +38,10 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& re
   return written;
 }
 
-// Copies standard input to standard output with its run-time errors named by their lines.
-int ExplainConsole(const SourceMap& map) {
-  std::string console;
-  DescriptorSource standardInput(0);
-  char buffer[65536];
-  while (size_t count = standardInput.Read(buffer, sizeof buffer)) console.append(buffer, count);
-  const std::string named = NameRunTimeErrors(map, console);
-  if (std::fwrite(named.data(), 1, named.size(), stdout) != named.size() || std::fflush(stdout) != 0) {
-    Say("the output could not be written");
+// The exit code of a run whose output (`what`) has been written or not.
+int EndOfRun(bool written, std::string_view what, const DescriptorSource& standardInput) {
+  if (!written) {
+    Say(std::string(what) + " could not be written");
     return kCannotStart;
   }
   if (standardInput.Failed()) {
@@ -54,6 +49,18 @@ int ExplainConsole(const SourceMap& map) {
     return kCannotStart;
   }
   return 0;
+}
+
+// Copies standard input to standard output with its run-time errors named by their lines.
+int ExplainConsole(const SourceMap& map) {
+  std::string console;
+  DescriptorSource standardInput(0);
+  char buffer[65536];
+  while (size_t count = standardInput.Read(buffer, sizeof buffer)) console.append(buffer, count);
+  const std::string named = NameRunTimeErrors(map, console);
+  const bool written =
+      std::fwrite(named.data(), 1, named.size(), stdout) == named.size() && std::fflush(stdout) == 0;
+  return EndOfRun(written, "the output", standardInput);
 }
 
 // Runs a program that could be built; returns the exit code.
@@ -117,15 +124,7 @@ int RunBuiltProgram(const RunArguments& arguments, const Program& program, const
     return kRunTimeError;
   }
   if (!profiled) return kCannotStart;
-  if (!written) {
-    Say("the program's output could not be written");
-    return kCannotStart;
-  }
-  if (standardInput.Failed()) {
-    Say("standard input could not be read");
-    return kCannotStart;
-  }
-  return 0;
+  return EndOfRun(written, "the program's output", standardInput);
 }
 
 int RunImage(const RunArguments& arguments) {
