@@ -2,6 +2,8 @@
 // the profile.
 #include "run/source_lines.h"
 
+#include <filesystem>
+
 #include "driver/byte_streams.h"
 #include "source_map/program_files.h"
 #include "source_map/source_report.h"

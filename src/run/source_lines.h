@@ -15,8 +15,8 @@ namespace kelpmoor {
 
 // The source map of the image at `imagePath`, whose bytes are `image`: made from `listing`
 // (pcom's listing, and the assembly listing beside it) when it is given, else from the listings
-// beside the image. Without a map, `problem` says why: empty when there are no listings beside
-// the image (nothing to complain of); `fatal` when the listing given cannot serve.
+// beside the image. Without a map, `problem` says why: empty when there is no pcom listing
+// beside the image (nothing to complain of); `fatal` when the listing given cannot serve.
 std::optional<SourceMap> FindSourceMap(const std::string& imagePath, const std::string& image,
                                        const std::optional<std::string>& listing,
                                        std::string& problem, bool& fatal);

@@ -2,6 +2,11 @@
 // where the code moves on, rows of no line as they are.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
+#include "bytecode/image_decoder.h"
+#include "dis/disassembly.h"
 #include "dis/source_rows.h"
 #include "support/source_map_support.h"
 
@@ -50,6 +55,27 @@ TEST(WithSourceLines, PutsEachLineAboveTheRowsOfItsCode) {
             "0052    srox b  75 0E                           14\n"
             "\n"
             "; image: 1322 bytes\n");
+}
+
+TEST(WithSourceLines, ShowsEveryLineThatHasCodeTheImageReaches) {
+  for (const std::filesystem::path& folder : testing::ProgramFolders()) {
+    SCOPED_TRACE(folder.filename().string());
+    const testing::MappedProgram program = testing::MapProgram(folder);
+    if (program.assembled.image.empty()) continue;
+    ASSERT_TRUE(program.map) << program.reason;
+    const DecodeResult decoded = DecodeImage(program.assembled.image);
+    ASSERT_TRUE(decoded.image);
+    std::set<int> withCode;
+    for (const Instruction& instruction : decoded.image->instructions) {
+      if (int line = program.map->LineAt(instruction.address)) withCode.insert(line);
+    }
+    std::set<int> shown;
+    std::istringstream rows(WithSourceLines(*program.map, Disassemble(*decoded.image, nullptr)));
+    for (std::string row; std::getline(rows, row);) {
+      if (row.size() > 8 && row.substr(5, 3) == " | ") shown.insert(std::stoi(row.substr(0, 5)));
+    }
+    for (int line : withCode) EXPECT_TRUE(shown.count(line)) << "line " << line;
+  }
 }
 
 }  // namespace
