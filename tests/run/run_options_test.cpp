@@ -17,7 +17,7 @@ TEST(RunOptions, TakeTheImageAndEveryOptionInBothSpellings) {
   std::string error;
   std::optional<RunArguments> parsed =
       Parse({"--prd", "in.txt", "--prr=out.txt", "--trace", "--max-steps", "1000",
-             "--store=65536", "dir/demo.bin"},
+             "--store=65536", "--listing", "b/demo.lis", "--profile=demo.prof", "dir/demo.bin"},
             error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_EQ(parsed->image, "dir/demo.bin");
@@ -26,10 +26,20 @@ TEST(RunOptions, TakeTheImageAndEveryOptionInBothSpellings) {
   EXPECT_TRUE(parsed->trace);
   EXPECT_EQ(parsed->maxSteps, 1000u);
   EXPECT_EQ(parsed->storeCells, 65536u);
+  EXPECT_EQ(parsed->listing, "b/demo.lis");
+  EXPECT_EQ(parsed->profile, "demo.prof");
+  EXPECT_FALSE(parsed->explain);
+
+  parsed = Parse({"--explain", "--listing=demo.lis", "demo.bin"}, error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_TRUE(parsed->explain);
+  EXPECT_EQ(parsed->listing, "demo.lis");
 
   parsed = Parse({"--", "--odd-name.bin"}, error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_EQ(parsed->image, "--odd-name.bin");
+  EXPECT_FALSE(parsed->listing);
+  EXPECT_FALSE(parsed->profile);
   EXPECT_EQ(parsed->storeCells, DefaultStoreCells);
   EXPECT_EQ(parsed->maxSteps, 0u);
 }
@@ -52,6 +62,9 @@ TEST(RunOptions, RefuseWhatIsNoCommandLine) {
       {{"a.bin", "b.bin"}, "give one image, not 2"},
       {{"--bogus", "a.bin"}, "unknown option '--bogus'"},
       {{"a.bin", "--prd"}, "the option --prd needs a value"},
+      {{"a.bin", "--listing"}, "the option --listing needs a value"},
+      {{"a.bin", "--profile"}, "the option --profile needs a value"},
+      {{"--explain"}, "no image given"},
       {{"--max-steps", "0", "a.bin"}, "--max-steps needs a positive whole number, not '0'"},
       {{"--max-steps", "12x", "a.bin"}, "--max-steps needs a positive whole number, not '12x'"},
       {{"--max-steps=-5", "a.bin"}, "--max-steps needs a positive whole number, not '-5'"},
