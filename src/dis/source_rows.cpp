@@ -31,7 +31,8 @@ std::string WithSourceLines(const SourceMap& map, std::string_view disassembly) 
         disassembly.substr(0, end == std::string_view::npos ? disassembly.size() : end + 1);
     disassembly.remove_prefix(row.size());
     uint32_t address = 0;
-    const MappedInstruction* instruction = RowAddress(row, address) ? map.InstructionAt(address) : nullptr;
+    const MappedInstruction* instruction =
+        RowAddress(row, address) ? map.InstructionAt(address) : nullptr;
     if (instruction && instruction->line != 0 && instruction->line != current) {
       current = instruction->line;
       for (int line = current > highest ? highest + 1 : current; line <= current; ++line) {

@@ -38,7 +38,8 @@ SourceWatcher::SourceWatcher(const SourceMap& map, const Program& program, Outpu
   lineOf_.reserve(program.instructions.size());
   for (const Instruction* instruction : program.instructions) {
     const MappedInstruction* mapped = map.InstructionAt(instruction->address);
-    instructionOf_.push_back(mapped ? static_cast<int32_t>(mapped - map.Instructions().data()) : -1);
+    instructionOf_.push_back(mapped ? static_cast<int32_t>(mapped - map.Instructions().data())
+                                    : -1);
     lineOf_.push_back(mapped ? mapped->line : 0);
   }
   if (counting) executed_.assign(program.instructions.size(), 0);
@@ -56,7 +57,8 @@ void SourceWatcher::Executing(size_t step) {
 std::vector<uint64_t> SourceWatcher::Counts() const {
   std::vector<uint64_t> counts(map_.Instructions().size(), 0);
   for (size_t step = 0; step < executed_.size(); ++step) {
-    if (instructionOf_[step] >= 0) counts[static_cast<size_t>(instructionOf_[step])] += executed_[step];
+    if (instructionOf_[step] >= 0)
+      counts[static_cast<size_t>(instructionOf_[step])] += executed_[step];
   }
   return counts;
 }

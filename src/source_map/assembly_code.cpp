@@ -13,7 +13,9 @@ namespace kelpmoor {
 
 namespace {
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
 
 // The listing name of an instruction row: an address in columns 1 to 4 and a name in the
 // columns of the name that is not a data directive. Pool rows, continuation rows and define
@@ -23,10 +25,8 @@ std::string_view InstructionName(std::string_view row) {
       row[4] != Blank) {
     return {};
   }
-  std::string_view name =
-      TrimTrailingBlanks(row.substr(ListingNameColumn - 1, ListingNameWidth));
-  if (name.empty() || name.front() == Blank || name == "byte" || name == "word" ||
-      name == "long") {
+  std::string_view name = TrimTrailingBlanks(row.substr(ListingNameColumn - 1, ListingNameWidth));
+  if (name.empty() || name.front() == Blank || name == "byte" || name == "word" || name == "long") {
     return {};
   }
   return name;
@@ -34,7 +34,8 @@ std::string_view InstructionName(std::string_view row) {
 
 uint32_t AddressOf(std::string_view row) {
   uint32_t value = 0;
-  for (char c : row.substr(0, 4)) value = value * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+  for (char c : row.substr(0, 4))
+    value = value * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
   return value;
 }
 
@@ -45,13 +46,20 @@ CodeRole RoleOf(std::string_view name) {
     CodeRole role;
   };
   static constexpr Entry kRoles[] = {
-      {"ent", CodeRole::Entry},           {"str", CodeRole::Store},
-      {"sro", CodeRole::Store},           {"sto", CodeRole::Store},
-      {"mov", CodeRole::Store},           {"cup", CodeRole::Call},
-      {"cspeof", CodeRole::StandardFunction}, {"cspeln", CodeRole::StandardFunction},
-      {"csp", CodeRole::StandardProcedure}, {"ujp", CodeRole::Jump},
-      {"fjp", CodeRole::ConditionalJump}, {"xjp", CodeRole::CaseJump},
-      {"chk", CodeRole::Check},           {"retp", CodeRole::ProcedureReturn},
+      {"ent", CodeRole::Entry},
+      {"str", CodeRole::Store},
+      {"sro", CodeRole::Store},
+      {"sto", CodeRole::Store},
+      {"mov", CodeRole::Store},
+      {"cup", CodeRole::Call},
+      {"cspeof", CodeRole::StandardFunction},
+      {"cspeln", CodeRole::StandardFunction},
+      {"csp", CodeRole::StandardProcedure},
+      {"ujp", CodeRole::Jump},
+      {"fjp", CodeRole::ConditionalJump},
+      {"xjp", CodeRole::CaseJump},
+      {"chk", CodeRole::Check},
+      {"retp", CodeRole::ProcedureReturn},
       {"ret", CodeRole::FunctionReturn},
   };
   for (const Entry& entry : kRoles) {
@@ -112,7 +120,8 @@ std::optional<AssemblyCode> ReadAssemblyCode(std::string_view listing, std::stri
     std::string_view name = InstructionName(row);
     if (!name.empty()) code.rows.push_back({AddressOf(row), std::string(name), RoleOf(name)});
   }
-  if (code.rows.empty() || code.rows.front().address != 1 || code.rows.front().role != CodeRole::Jump) {
+  if (code.rows.empty() || code.rows.front().address != 1 ||
+      code.rows.front().role != CodeRole::Jump) {
     reason = "it is not the listing of a program: no entry jump at 0001";
     return std::nullopt;
   }

@@ -13,17 +13,17 @@ namespace kelpmoor {
 // What an instruction does, as far as the map's rules are concerned.
 enum class CodeRole : uint8_t {
   Other,
-  Entry,               // ent1, ent2: the start of a body
-  Store,               // str, sro, sto, mov
-  Call,                // cup
-  StandardProcedure,   // csp, but eof and eln
-  StandardFunction,    // csp eof, csp eln
-  Jump,                // ujp
-  ConditionalJump,     // fjp
-  CaseJump,            // xjp
-  Check,               // chk*
-  ProcedureReturn,     // retp
-  FunctionReturn,      // the typed returns
+  Entry,              // ent1, ent2: the start of a body
+  Store,              // str, sro, sto, mov
+  Call,               // cup
+  StandardProcedure,  // csp, but eof and eln
+  StandardFunction,   // csp eof, csp eln
+  Jump,               // ujp
+  ConditionalJump,    // fjp
+  CaseJump,           // xjp
+  Check,              // chk*
+  ProcedureReturn,    // retp
+  FunctionReturn,     // the typed returns
 };
 
 struct CodeRow {

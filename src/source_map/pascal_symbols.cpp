@@ -12,7 +12,17 @@ enum class SymbolKind : uint8_t { Name, Word, Number, String, Other };
 
 // The words whose meaning the scan needs; every other word symbol is OtherWord.
 enum class Word : uint8_t {
-  NotAWord, Begin, End, Else, Until, Case, Procedure, Function, Forward, Program, OtherWord
+  NotAWord,
+  Begin,
+  End,
+  Else,
+  Until,
+  Case,
+  Procedure,
+  Function,
+  Forward,
+  Program,
+  OtherWord
 };
 
 struct Symbol {
@@ -29,17 +39,17 @@ Word WordOf(std::string_view name) {
     Word word;
   };
   static constexpr Entry kWords[] = {
-      {"begin", Word::Begin},       {"end", Word::End},           {"else", Word::Else},
-      {"until", Word::Until},       {"case", Word::Case},         {"procedur", Word::Procedure},
-      {"function", Word::Function}, {"forward", Word::Forward},   {"program", Word::Program},
-      {"if", Word::OtherWord},      {"do", Word::OtherWord},      {"of", Word::OtherWord},
-      {"to", Word::OtherWord},      {"in", Word::OtherWord},      {"or", Word::OtherWord},
-      {"for", Word::OtherWord},     {"var", Word::OtherWord},     {"div", Word::OtherWord},
-      {"mod", Word::OtherWord},     {"set", Word::OtherWord},     {"and", Word::OtherWord},
-      {"not", Word::OtherWord},     {"then", Word::OtherWord},    {"with", Word::OtherWord},
-      {"goto", Word::OtherWord},    {"type", Word::OtherWord},    {"file", Word::OtherWord},
-      {"while", Word::OtherWord},   {"array", Word::OtherWord},   {"const", Word::OtherWord},
-      {"label", Word::OtherWord},   {"repeat", Word::OtherWord},  {"record", Word::OtherWord},
+      {"begin", Word::Begin},       {"end", Word::End},          {"else", Word::Else},
+      {"until", Word::Until},       {"case", Word::Case},        {"procedur", Word::Procedure},
+      {"function", Word::Function}, {"forward", Word::Forward},  {"program", Word::Program},
+      {"if", Word::OtherWord},      {"do", Word::OtherWord},     {"of", Word::OtherWord},
+      {"to", Word::OtherWord},      {"in", Word::OtherWord},     {"or", Word::OtherWord},
+      {"for", Word::OtherWord},     {"var", Word::OtherWord},    {"div", Word::OtherWord},
+      {"mod", Word::OtherWord},     {"set", Word::OtherWord},    {"and", Word::OtherWord},
+      {"not", Word::OtherWord},     {"then", Word::OtherWord},   {"with", Word::OtherWord},
+      {"goto", Word::OtherWord},    {"type", Word::OtherWord},   {"file", Word::OtherWord},
+      {"while", Word::OtherWord},   {"array", Word::OtherWord},  {"const", Word::OtherWord},
+      {"label", Word::OtherWord},   {"repeat", Word::OtherWord}, {"record", Word::OtherWord},
       {"downto", Word::OtherWord},  {"packed", Word::OtherWord},
   };
   std::string_view key = name.substr(0, 8);
@@ -49,8 +59,12 @@ Word WordOf(std::string_view name) {
   return Word::NotAWord;
 }
 
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Whether the parser may still owe code for what ends with this symbol when it sees the next.
 bool LeavesCodePending(const Symbol& symbol) {
@@ -70,10 +84,14 @@ bool LeavesCodePending(const Symbol& symbol) {
 LeadingWord LeadingWordOf(const Symbol& symbol) {
   if (symbol.kind != SymbolKind::Word) return LeadingWord::None;
   switch (symbol.word) {
-    case Word::End: return LeadingWord::End;
-    case Word::Else: return LeadingWord::Else;
-    case Word::Until: return LeadingWord::Until;
-    default: return LeadingWord::None;
+    case Word::End:
+      return LeadingWord::End;
+    case Word::Else:
+      return LeadingWord::Else;
+    case Word::Until:
+      return LeadingWord::Until;
+    default:
+      return LeadingWord::None;
   }
 }
 
@@ -114,8 +132,8 @@ class SymbolFollower {
       next.inDeclarations = declarations_;
       next.before = previousLine_;
       next.afterPending = previousLine_ >= 0 && LeavesCodePending(previous_);
-      next.afterBegin = previousLine_ >= 0 && previous_.kind == SymbolKind::Word &&
-                        previous_.word == Word::Begin;
+      next.afterBegin =
+          previousLine_ >= 0 && previous_.kind == SymbolKind::Word && previous_.word == Word::Begin;
     }
   }
 

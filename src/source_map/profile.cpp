@@ -43,9 +43,10 @@ std::string Table(std::vector<ProfileRow> rows, uint64_t total) {
     if (row.count == 0) continue;
     std::string count = Decimal(static_cast<int64_t>(row.count));
     char share[16];
-    std::snprintf(share, sizeof share, "%5.1f%%", 100.0 * static_cast<double>(row.count) /
-                                                      static_cast<double>(total));
-    text += std::string(width - count.size(), Blank) + count + "  " + share + "  " + row.label + "\n";
+    std::snprintf(share, sizeof share, "%5.1f%%",
+                  100.0 * static_cast<double>(row.count) / static_cast<double>(total));
+    text +=
+        std::string(width - count.size(), Blank) + count + "  " + share + "  " + row.label + "\n";
   }
   return text;
 }

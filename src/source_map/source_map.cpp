@@ -61,8 +61,8 @@ void CreditRuns(const std::vector<int32_t>& starts, Attribution& attribution) {
   const size_t count = attribution.Count();
   for (size_t i = 0; i < starts.size(); ++i) {
     const size_t from = static_cast<size_t>(starts[i] - kFirstCounter);
-    const size_t to = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1] - kFirstCounter)
-                                            : count;
+    const size_t to =
+        i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1] - kFirstCounter) : count;
     for (size_t k = from; k < to; ++k) attribution.lineOf[k] = static_cast<int32_t>(i);
   }
 }
@@ -180,7 +180,8 @@ std::vector<CodeProcedure> FindProcedures(const Attribution& attribution,
   procedureOf.assign(attribution.Count(), -1);
   for (size_t k = 0; k < attribution.Count(); ++k) {
     const CodeRow& row = attribution.Row(k);
-    if (BeginsWith(row.name, "ent1")) procedures.push_back({Block::Kind::Procedure, "", 0, row.address});
+    if (BeginsWith(row.name, "ent1"))
+      procedures.push_back({Block::Kind::Procedure, "", 0, row.address});
     procedureOf[k] = static_cast<int>(procedures.size()) - 1;
   }
   const std::vector<Block>& bodies = attribution.scanned.bodies;
@@ -206,9 +207,10 @@ ProgramFiles ProgramFilesOf(std::string_view path) {
 }
 
 const MappedInstruction* SourceMap::InstructionAt(uint32_t address) const {
-  auto found = std::lower_bound(
-      instructions_.begin(), instructions_.end(), address,
-      [](const MappedInstruction& instruction, uint32_t value) { return instruction.address < value; });
+  auto found = std::lower_bound(instructions_.begin(), instructions_.end(), address,
+                                [](const MappedInstruction& instruction, uint32_t value) {
+                                  return instruction.address < value;
+                                });
   return found != instructions_.end() && found->address == address ? &*found : nullptr;
 }
 
@@ -234,7 +236,8 @@ std::optional<SourceMap> BuildSourceMap(const ProgramFiles& files, std::string_v
   const size_t count = code->startUpRow - 1;
   std::vector<int32_t> starts;
   if (!FindLineStarts(*lines, scanned, count, starts, why)) {
-    reason = files.pcomListing + " and " + files.assemblyListing + " are not of one program: " + why;
+    reason =
+        files.pcomListing + " and " + files.assemblyListing + " are not of one program: " + why;
     return std::nullopt;
   }
 

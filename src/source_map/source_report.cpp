@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kRunTimeError = "run-time error at ";
 constexpr std::string_view kRunnerPrefix = "kelpmoor-run: ";
 
-std::string Address(uint32_t address) { return HexDigits(static_cast<int32_t>(address), 4); }
+std::string Address(uint32_t address) {
+  return HexDigits(static_cast<int32_t>(address), 4);
+}
 
 // Reads "ADDR (NAME): WHAT" after "run-time error at ".
 bool ReadErrorLine(std::string_view text, uint32_t& address, std::string_view& name,
@@ -56,7 +58,8 @@ std::string NameRunTimeErrors(const SourceMap& map, std::string_view console) {
   std::string named;
   while (!console.empty()) {
     const size_t end = console.find('\n');
-    const std::string_view line = console.substr(0, end == std::string_view::npos ? console.size() : end + 1);
+    const std::string_view line =
+        console.substr(0, end == std::string_view::npos ? console.size() : end + 1);
     console.remove_prefix(line.size());
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);

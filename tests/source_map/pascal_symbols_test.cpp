@@ -22,23 +22,23 @@ std::vector<ListedLine> Lines(const std::string& source) {
 // start once the symbol after its heading has been read, and the first body ends them for the
 // rest of the enclosing declarations.
 TEST(ScanSymbols, FindsTheLinesPcomEnteredInDeclarations) {
-  const ScannedSource scanned = ScanSymbols(Lines(
-      "program p(output);\n"
-      "var i: integer;\n"
-      "  procedure q;\n"
-      "  var j: integer;\n"
-      "  begin\n"
-      "    j := 1\n"
-      "  end;\n"
-      "  procedure r;\n"
-      "  var k: integer;\n"
-      "    m: integer;\n"
-      "  begin\n"
-      "    k := 2\n"
-      "  end;\n"
-      "begin\n"
-      "  q\n"
-      "end.\n"));
+  const ScannedSource scanned =
+      ScanSymbols(Lines("program p(output);\n"
+                        "var i: integer;\n"
+                        "  procedure q;\n"
+                        "  var j: integer;\n"
+                        "  begin\n"
+                        "    j := 1\n"
+                        "  end;\n"
+                        "  procedure r;\n"
+                        "  var k: integer;\n"
+                        "    m: integer;\n"
+                        "  begin\n"
+                        "    k := 2\n"
+                        "  end;\n"
+                        "begin\n"
+                        "  q\n"
+                        "end.\n"));
   std::string flags;
   for (const LineSymbols& line : scanned.lines) flags += line.inDeclarations ? 'D' : '-';
   EXPECT_EQ(flags, "DDDDD----DD-----");
@@ -53,15 +53,15 @@ TEST(ScanSymbols, FindsTheLinesPcomEnteredInDeclarations) {
 }
 
 TEST(ScanSymbols, OrdersBodiesAsPcomCompilesThem) {
-  const ScannedSource scanned = ScanSymbols(Lines(
-      "program p(output);\n"
-      "  function f(a: integer; b: char): integer; forward;\n"
-      "  procedure outer;\n"
-      "    procedure inner; begin end;\n"
-      "  begin case 1 of 1: begin end end; inner end;\n"
-      "  function f;\n"
-      "  begin f := 1 end;\n"
-      "begin outer end.\n"));
+  const ScannedSource scanned =
+      ScanSymbols(Lines("program p(output);\n"
+                        "  function f(a: integer; b: char): integer; forward;\n"
+                        "  procedure outer;\n"
+                        "    procedure inner; begin end;\n"
+                        "  begin case 1 of 1: begin end end; inner end;\n"
+                        "  function f;\n"
+                        "  begin f := 1 end;\n"
+                        "begin outer end.\n"));
   std::vector<std::string> names;
   for (const Block& block : scanned.bodies) names.push_back(block.name);
   EXPECT_EQ(names, (std::vector<std::string>{"inner", "outer", "f", "p"}));
@@ -70,13 +70,13 @@ TEST(ScanSymbols, OrdersBodiesAsPcomCompilesThem) {
 }
 
 TEST(ScanSymbols, ReadsStringsCommentsAndNumbersAsPcomDoes) {
-  const ScannedSource scanned = ScanSymbols(Lines(
-      "x := 'a (* b'; y := ''''; (* c\n"
-      "  still a comment *) end\n"
-      "(*) still a comment *) until\n"
-      "1..5 else\n"
-      "begin\n"
-      "z\n"));
+  const ScannedSource scanned =
+      ScanSymbols(Lines("x := 'a (* b'; y := ''''; (* c\n"
+                        "  still a comment *) end\n"
+                        "(*) still a comment *) until\n"
+                        "1..5 else\n"
+                        "begin\n"
+                        "z\n"));
   struct Expected {
     uint32_t count;
     LeadingWord first;
@@ -86,11 +86,11 @@ TEST(ScanSymbols, ReadsStringsCommentsAndNumbersAsPcomDoes) {
   };
   const Expected expected[] = {
       {8, LeadingWord::None, -1, false, false},
-      {1, LeadingWord::End, 0, false, false},    // after ";"
-      {1, LeadingWord::Until, 1, true, false},   // after "end"
-      {4, LeadingWord::None, 2, false, false},   // after "until"
-      {1, LeadingWord::None, 3, false, false},   // after "else"
-      {1, LeadingWord::None, 4, false, true},    // after "begin"
+      {1, LeadingWord::End, 0, false, false},   // after ";"
+      {1, LeadingWord::Until, 1, true, false},  // after "end"
+      {4, LeadingWord::None, 2, false, false},  // after "until"
+      {1, LeadingWord::None, 3, false, false},  // after "else"
+      {1, LeadingWord::None, 4, false, true},   // after "begin"
   };
   ASSERT_EQ(scanned.lines.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -109,9 +109,9 @@ TEST(ScanSymbols, KnowsWhichSymbolsLeaveCodePending) {
     bool pending;
   };
   const Case cases[] = {
-      {"x", true},    {"12", true},  {"'s'", true}, {")", true},     {"]", true},
-      {"p^", true},   {"end", true}, {";", false},  {"then", false}, {"do", false},
-      {":=", false},  {"+", false},  {"(", false},  {"else", false}, {"of", false},
+      {"x", true},   {"12", true},  {"'s'", true}, {")", true},     {"]", true},
+      {"p^", true},  {"end", true}, {";", false},  {"then", false}, {"do", false},
+      {":=", false}, {"+", false},  {"(", false},  {"else", false}, {"of", false},
   };
   for (const Case& c : cases) {
     const ScannedSource scanned = ScanSymbols(Lines(std::string(c.before) + "\nend\n"));

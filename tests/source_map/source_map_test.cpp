@@ -20,7 +20,9 @@ using testing::MapProgram;
 
 const ProgramFiles kFiles{"prog.lis", "prog.lst", "prog.pas"};
 
-fs::path SourceDir() { return KELPMOOR_SOURCE_DIR; }
+fs::path SourceDir() {
+  return KELPMOOR_SOURCE_DIR;
+}
 
 // The number of the first line of the program's source that holds `fragment`.
 int LineHolding(const SourceMap& map, std::string_view fragment) {
@@ -31,7 +33,9 @@ int LineHolding(const SourceMap& map, std::string_view fragment) {
   return 0;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
 
 TEST(SourceMap, GivesEveryInstructionOfEveryProgramALine) {
   const std::vector<fs::path> folders = testing::ProgramFolders();
@@ -52,7 +56,8 @@ TEST(SourceMap, GivesEveryInstructionOfEveryProgramALine) {
     for (size_t i = 1; i < instructions.size(); ++i) {
       const MappedInstruction& instruction = instructions[i];
       // The start-up code is mst, cup and stp after the program's last return.
-      if (instruction.name.substr(0, 3) == "mst" && instructions[i - 1].name.substr(0, 3) == "ret") {
+      if (instruction.name.substr(0, 3) == "mst" &&
+          instructions[i - 1].name.substr(0, 3) == "ret") {
         inStartUp = true;
       }
       if (inStartUp) {
@@ -102,7 +107,8 @@ TEST(SourceMap, NamesTheLineOfEachFailingStatementOfRtErrs) {
   for (int k = 1; k <= 15; ++k) {
     const std::string mark = "(*e" + std::to_string(k == 8 ? 7 : k) + "*)";
     const Failure failure = FailureOf(program, std::to_string(k) + "\n");
-    EXPECT_EQ(failure.line, LineHolding(*program.map, mark)) << "error " << k << ": " << failure.message;
+    EXPECT_EQ(failure.line, LineHolding(*program.map, mark))
+        << "error " << k << ": " << failure.message;
   }
 }
 
@@ -135,7 +141,8 @@ TEST(SourceMap, CreditsTheCodeOfLayoutsWherePcomListsItAhead) {
   auto linesOf = [&map](int procedure) {
     std::vector<int> lines;
     for (const MappedInstruction& instruction : map.Instructions()) {
-      if (instruction.procedure == procedure && (lines.empty() || lines.back() != instruction.line)) {
+      if (instruction.procedure == procedure &&
+          (lines.empty() || lines.back() != instruction.line)) {
         lines.push_back(instruction.line);
       }
     }

@@ -30,8 +30,9 @@ MappedProgram MapProgram(const fs::path& folder) {
 std::vector<fs::path> ProgramFolders() {
   const std::string source = KELPMOOR_SOURCE_DIR;
   std::vector<fs::path> folders;
-  for (const std::string& root : {FixturesDir() + "/pcom", source + "/tests/programs",
-                                  source + "/bench/programs", source + "/tests/source_map/programs"}) {
+  for (const std::string& root :
+       {FixturesDir() + "/pcom", source + "/tests/programs", source + "/bench/programs",
+        source + "/tests/source_map/programs"}) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(root, error)) {
       const std::string name = entry.path().filename().string();
