@@ -11,7 +11,7 @@ namespace kelpmoor {
 
 namespace {
 
-constexpr uint8_t kUjpOpcode = 125;
+constexpr uint8_t kUjpOpcode = NumberOf(Opcode::Ujp);
 constexpr uint32_t kEntryVectorSize = 4;  // the link byte and the entry jump
 constexpr uint32_t kAddressBoundsSize = 9;
 constexpr int32_t kUnowned = -1;
@@ -23,10 +23,6 @@ struct PendingCode {
   uint32_t from;
 };
 
-std::string Hex(uint32_t value) {
-  return HexDigits(static_cast<int32_t>(value), 4);
-}
-
 int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t count,
                       bool signExtend) {
   uint32_t value = 0;
@@ -37,9 +33,7 @@ int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t c
   return static_cast<int32_t>(value);
 }
 
-bool Is(const OpcodeForm& form, std::string_view mnemonic) {
-  return form.mnemonic == mnemonic;
-}
+bool Is(const OpcodeForm& form, Opcode opcode) { return form.opcode == opcode; }
 
 // Follows the code from the entry and collects what it names; owner[] tells, for every byte,
 // which instruction (or, with an offset, which record) holds it.
@@ -59,7 +53,7 @@ class Decoder {
   uint32_t Size() const { return static_cast<uint32_t>(image_.bytes.size()); }
 
   bool Fail(uint32_t offset, std::string message) {
-    fault_ = DecodeFault{offset, "offset " + Hex(offset) + ": " + std::move(message)};
+    fault_ = DecodeFault{offset, "offset " + HexAddress(offset) + ": " + std::move(message)};
     return false;
   }
 
@@ -114,7 +108,7 @@ class Decoder {
             address,
             (code.from == kNoOrigin || address != code.address ? std::string("the code")
                                                                : "the " + WhatLeads(code.from)) +
-                " leads into the middle of the instruction at " + Hex(known.address));
+                " leads into the middle of the instruction at " + HexAddress(known.address));
       }
       std::optional<Instruction> instruction = DecodeInstruction(image_.bytes, address, fault_);
       if (!instruction || !Claim(*instruction) || !Follow(*instruction)) return false;
@@ -126,9 +120,8 @@ class Decoder {
   // "jump at 00C2", "call at 0100", "case table of the xjp at 00FC".
   std::string WhatLeads(uint32_t from) const {
     const Instruction& instruction = image_.instructions[static_cast<size_t>(owner_[from])];
-    const std::string& mnemonic = instruction.form->mnemonic;
-    if (mnemonic == "xjp") return "case table of the xjp at " + Hex(from);
-    return mnemonic + " at " + Hex(from);
+    if (Is(*instruction.form, Opcode::Xjp)) return "case table of the xjp at " + HexAddress(from);
+    return instruction.form->mnemonic + " at " + HexAddress(from);
   }
 
   bool Claim(const Instruction& instruction) {
@@ -137,7 +130,7 @@ class Decoder {
       if (owner_[at] != kUnowned) {
         return Fail(instruction.address,
                     "the instruction runs into the instruction at " +
-                        Hex(image_.instructions[static_cast<size_t>(owner_[at])].address));
+                        HexAddress(image_.instructions[static_cast<size_t>(owner_[at])].address));
       }
       owner_[at] = index;
     }
@@ -153,7 +146,7 @@ class Decoder {
         // The entry jump at 1 may be jumped to like any instruction; the link byte may not.
         if (target == 0 || target >= Size()) {
           return Fail(instruction.address,
-                      instruction.form->mnemonic + " to " + Hex(target) +
+                      instruction.form->mnemonic + " to " + HexAddress(target) +
                           (target == 0 ? ", the link byte" : ", outside the image"));
         }
         pending_.push_back({target, instruction.address});
@@ -161,11 +154,12 @@ class Decoder {
       case Reference::Pool:
         if (target < kEntryVectorSize || target >= Size()) {
           return Fail(instruction.address,
-                      instruction.form->mnemonic + " names " + Hex(target) +
+                      instruction.form->mnemonic + " names " + HexAddress(target) +
                           (target < kEntryVectorSize ? ", inside the entry vector"
                                                      : ", outside the image"));
         }
-        references_.push_back({*PoolKindOf(*instruction.form), target, instruction.address});
+        references_.push_back(
+            {*PoolKindOf(instruction.form->opcode), target, instruction.address});
         return true;
       case Reference::CaseTable:
         return FollowCaseTable(instruction);
@@ -184,7 +178,7 @@ class Decoder {
     uint32_t entries = 0;
     for (uint32_t at = xjp.End(); at < Size() && entries < limit; ++entries) {
       const OpcodeForm* form = OpcodeForms::Standard().Find(image_.bytes[at]);
-      if (!form || (!Is(*form, "ujp") && !Is(*form, "ujc"))) break;
+      if (!form || (!Is(*form, Opcode::Ujp) && !Is(*form, Opcode::Ujc))) break;
       pending_.push_back({at, xjp.address});
       at += static_cast<uint32_t>(form->length);
     }
@@ -201,7 +195,8 @@ class Decoder {
     const Instruction& chki = decoded[decoded.size() - 4];
     const Instruction& ldci = decoded[decoded.size() - 3];
     const Instruction& sbi = decoded[decoded.size() - 2];
-    if (!Is(*chki.form, "chki") || !Is(*ldci.form, "ldci") || !Is(*sbi.form, "sbi") ||
+    if (!Is(*chki.form, Opcode::Chki) || !Is(*ldci.form, Opcode::Ldci) ||
+        !Is(*sbi.form, Opcode::Sbi) ||
         chki.End() != ldci.address || ldci.End() != sbi.address ||
         sbi.End() != decoded.back().address) {
       return kNoLimit;
@@ -242,8 +237,8 @@ class Decoder {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
         return Fail(reference.address, "the pool record is named as " +
-                                           std::string(PoolRecordName(image_.pool.back().kind)) + " and as " +
-                                           std::string(PoolRecordName(reference.kind)));
+                                           std::string(NamesOf(image_.pool.back().kind).recordName) + " and as " +
+                                           std::string(NamesOf(reference.kind).recordName));
       }
       if (!ReadRecord(reference)) return false;
     }
@@ -252,8 +247,8 @@ class Decoder {
 
   std::string Naming(const PoolReference& reference) const {
     return reference.from == 0 ? std::string("the address-bounds record")
-                               : "the " + std::string(PoolKindName(reference.kind)) + " named at " +
-                                     Hex(reference.from);
+                               : "the " + std::string(NamesOf(reference.kind).kindName) + " named at " +
+                                     HexAddress(reference.from);
   }
 
   bool ReadRecord(const PoolReference& reference) {
@@ -276,9 +271,9 @@ class Decoder {
   std::string WhatOwns(int32_t owner) const {
     size_t index = static_cast<size_t>(owner);
     if (index < image_.instructions.size()) {
-      return "instruction at " + Hex(image_.instructions[index].address);
+      return "instruction at " + HexAddress(image_.instructions[index].address);
     }
-    return "pool record at " + Hex(image_.pool[index - image_.instructions.size()].address);
+    return "pool record at " + HexAddress(image_.pool[index - image_.instructions.size()].address);
   }
 
   bool Available(const PoolReference& reference, uint32_t at, uint32_t count) {
@@ -401,66 +396,37 @@ const Item* FindByAddress(const std::vector<Item>& items, uint32_t address) {
 
 }  // namespace
 
-std::string_view PoolRecordName(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "an address-bounds record";
-    case PoolKind::IntegerBounds:
-      return "an integer-bounds record";
-    case PoolKind::String:
-      return "a string constant";
-    case PoolKind::Set:
-      return "a set constant";
-  }
-  return "a pool record";
-}
-
-std::string_view PoolKindName(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "address bounds";
-    case PoolKind::IntegerBounds:
-      return "integer bounds";
-    case PoolKind::String:
-      return "string";
-    case PoolKind::Set:
-      return "set";
-  }
-  return "record";
-}
-
-std::optional<PoolKind> PoolKindOf(const OpcodeForm& form) {
-  if (Is(form, "chka")) return PoolKind::AddressBounds;
-  if (Is(form, "chki")) return PoolKind::IntegerBounds;
-  if (Is(form, "lca")) return PoolKind::String;
-  if (Is(form, "ldc")) return PoolKind::Set;
-  return std::nullopt;
-}
-
 Reference ReferenceOf(const Instruction& instruction, uint32_t& target) {
-  const OpcodeForm& form = *instruction.form;
-  if (Is(form, "ujp") || Is(form, "fjp")) {
-    target = static_cast<uint32_t>(instruction.operands[0]);
-    return Reference::Jump;
+  switch (instruction.form->opcode) {
+    case Opcode::Ujp:
+    case Opcode::Fjp:
+      target = static_cast<uint32_t>(instruction.operands[0]);
+      return Reference::Jump;
+    case Opcode::Cup:
+      target = static_cast<uint32_t>(instruction.operands[1]);
+      return Reference::Call;
+    case Opcode::Xjp:
+      target = instruction.End();
+      return Reference::CaseTable;
+    default:
+      if (!PoolKindOf(instruction.form->opcode)) return Reference::None;
+      target = static_cast<uint32_t>(instruction.operands[0]);
+      return Reference::Pool;
   }
-  if (Is(form, "cup")) {
-    target = static_cast<uint32_t>(instruction.operands[1]);
-    return Reference::Call;
-  }
-  if (Is(form, "xjp")) {
-    target = instruction.End();
-    return Reference::CaseTable;
-  }
-  if (PoolKindOf(form)) {
-    target = static_cast<uint32_t>(instruction.operands[0]);
-    return Reference::Pool;
-  }
-  return Reference::None;
 }
 
 bool EndsFlow(const OpcodeForm& form) {
-  return Is(form, "ujp") || Is(form, "xjp") || Is(form, "retx") || Is(form, "retp") ||
-         Is(form, "stp") || Is(form, "ujc");
+  switch (form.opcode) {
+    case Opcode::Ujp:
+    case Opcode::Xjp:
+    case Opcode::Retx:
+    case Opcode::Retp:
+    case Opcode::Stp:
+    case Opcode::Ujc:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::optional<Instruction> DecodeInstruction(const std::vector<uint8_t>& bytes, uint32_t address,
@@ -471,11 +437,11 @@ std::optional<Instruction> DecodeInstruction(const std::vector<uint8_t>& bytes, 
     std::string what = address < size ? "byte " + HexDigits(bytes[address], 2) +
                                             " is not an opcode (opcodes are 00 to 7F)"
                                       : "the code runs past the end of the image";
-    fault = DecodeFault{address, "offset " + Hex(address) + ": " + what};
+    fault = DecodeFault{address, "offset " + HexAddress(address) + ": " + what};
     return std::nullopt;
   }
   if (static_cast<uint64_t>(address) + static_cast<uint64_t>(form->length) > size) {
-    fault = DecodeFault{address, "offset " + Hex(address) + ": the instruction " +
+    fault = DecodeFault{address, "offset " + HexAddress(address) + ": the instruction " +
                                      form->listingName + " is cut off by the end of the image"};
     return std::nullopt;
   }

@@ -9,22 +9,9 @@
 #include <vector>
 
 #include "bytecode/opcode_forms.h"
+#include "opcodes/pool_kinds.h"
 
 namespace kelpmoor {
-
-// The kinds of constant-pool record, named by the instructions that refer to them.
-enum class PoolKind : uint8_t {
-  AddressBounds,  // chka: size byte 44, minimum and maximum in four bytes each
-  IntegerBounds,  // chki: two size nibbles, then minimum and maximum in as many bytes
-  String,         // lca: the characters, then a zero byte
-  Set,            // ldc: a count of bytes, then the bytes from the highest elements down
-};
-
-// The name a listing-like row gives a pool record ("bounds", "string", ...).
-std::string_view PoolKindName(PoolKind kind);
-// The same with its article, as messages name a record ("an integer-bounds record", "a string
-// constant").
-std::string_view PoolRecordName(PoolKind kind);
 
 // What an instruction's operand refers to.
 enum class Reference : uint8_t { None, Jump, Call, Pool, CaseTable };
@@ -112,8 +99,6 @@ struct DecodeResult {
 
 // What an instruction refers to, and where (a code address, or a pool record's address).
 Reference ReferenceOf(const Instruction& instruction, uint32_t& target);
-// The kind of pool record an instruction that refers to the pool names.
-std::optional<PoolKind> PoolKindOf(const OpcodeForm& form);
 // Whether execution never goes on to the next instruction (ujp, xjp, the returns, stp, ujc).
 bool EndsFlow(const OpcodeForm& form);
 

@@ -3,14 +3,17 @@
 
 #include <utility>
 
+#include "opcodes/pool_kinds.h"
+
 namespace kelpmoor {
 
 std::optional<LinkKind> ConstantKindOf(std::string_view opcode) {
-  if (opcode == "chka") return LinkKind::ChkaConstant;
-  if (opcode == "chki") return LinkKind::ChkiConstant;
-  if (opcode == "lca") return LinkKind::LcaConstant;
-  if (opcode == "ldc") return LinkKind::LdcConstant;
-  return std::nullopt;
+  // In the order of the pool kinds.
+  constexpr LinkKind kConstantOf[PoolKindCount] = {LinkKind::ChkaConstant, LinkKind::ChkiConstant,
+                                                   LinkKind::LcaConstant, LinkKind::LdcConstant};
+  std::optional<PoolKind> kind = PoolKindOfMnemonic(opcode);
+  if (!kind) return std::nullopt;
+  return kConstantOf[static_cast<size_t>(*kind)];
 }
 
 LinkTable::LinkTable() {
