@@ -1,10 +1,11 @@
 // Reads an image back: the entry vector, then the code reached from the entry, then the pool
-// records the code names; what is left is data.
+// records the code names, then the code that nothing reaches; what is left is data.
 #include "bytecode/image_decoder.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "bytecode/decoding.h"
+#include "bytecode/unreached_code.h"
 #include "driver/text.h"
 
 namespace kelpmoor {
@@ -12,8 +13,6 @@ namespace kelpmoor {
 namespace {
 
 constexpr uint8_t kUjpOpcode = NumberOf(Opcode::Ujp);
-constexpr uint32_t kEntryVectorSize = 4;  // the link byte and the entry jump
-constexpr uint32_t kAddressBoundsSize = 9;
 constexpr int32_t kUnowned = -1;
 constexpr uint32_t kNoOrigin = 0;  // code reached from the entry vector itself
 
@@ -22,16 +21,6 @@ struct PendingCode {
   uint32_t address;
   uint32_t from;
 };
-
-int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t count,
-                      bool signExtend) {
-  uint32_t value = 0;
-  for (uint32_t i = 0; i < count; ++i) value = (value << 8) | bytes[at + i];
-  if (signExtend && count > 0 && count < 4 && (bytes[at] & 0x80) != 0) {
-    value |= ~0u << (8 * count);
-  }
-  return static_cast<int32_t>(value);
-}
 
 bool Is(const OpcodeForm& form, Opcode opcode) { return form.opcode == opcode; }
 
@@ -45,6 +34,8 @@ class Decoder {
 
   DecodeResult Run() {
     if (!ReadEntryVector() || !FollowCode() || !ReadPool()) return {std::nullopt, fault_};
+    SortByAddress(image_.instructions);
+    DecodeUnreachedCode(image_);
     BuildRows();
     return {std::move(image_), std::nullopt};
   }
@@ -58,7 +49,7 @@ class Decoder {
   }
 
   bool ReadEntryVector() {
-    if (Size() < kEntryVectorSize) {
+    if (Size() < EntryVectorSize) {
       return Fail(0, "the image has " + Decimal(Size()) +
                          " bytes, fewer than its entry vector of 4 (link byte and entry jump)");
     }
@@ -69,7 +60,7 @@ class Decoder {
       return Fail(1, "the entry jump is missing: byte " + HexDigits(image_.bytes[1], 2) +
                          " where ujp (7D) must stand");
     }
-    if (image_.poolOffset != 0 && image_.poolOffset < kEntryVectorSize) {
+    if (image_.poolOffset != 0 && image_.poolOffset < EntryVectorSize) {
       return Fail(0, "the link byte puts the constant pool at offset " +
                          Decimal(image_.poolOffset) + ", inside the entry vector");
     }
@@ -81,7 +72,7 @@ class Decoder {
   void ReferBoundsRecords() {
     if (image_.poolOffset == 0) return;
     references_.push_back({PoolKind::AddressBounds, image_.poolOffset, 0});
-    references_.push_back({PoolKind::AddressBounds, image_.poolOffset + kAddressBoundsSize, 0});
+    references_.push_back({PoolKind::AddressBounds, image_.poolOffset + AddressBoundsSize, 0});
   }
 
   bool FollowCode() {
@@ -152,10 +143,10 @@ class Decoder {
         pending_.push_back({target, instruction.address});
         return true;
       case Reference::Pool:
-        if (target < kEntryVectorSize || target >= Size()) {
+        if (target < EntryVectorSize || target >= Size()) {
           return Fail(instruction.address,
                       instruction.form->mnemonic + " names " + HexAddress(target) +
-                          (target < kEntryVectorSize ? ", inside the entry vector"
+                          (target < EntryVectorSize ? ", inside the entry vector"
                                                      : ", outside the image"));
         }
         references_.push_back(
@@ -169,12 +160,11 @@ class Decoder {
     return true;
   }
 
-  // The table of an xjp is the run of ujp and ujc instructions right after it. pcom guards it
-  // with "chki bounds, ldci minimum, sbi" right before the xjp; then the table has one entry
-  // per value of the bounds, and a ujp that follows it (the statement after the case, often
-  // the jump back of a loop) is not one of its entries.
+  // The table of an xjp is the run of ujp and ujc instructions right after it, as many as the
+  // guard of the xjp allows: a ujp after the table (the statement after the case, often the
+  // jump back of a loop) is not one of its entries.
   bool FollowCaseTable(const Instruction& xjp) {
-    const uint64_t limit = GuardedCaseCount();
+    const uint64_t limit = GuardedCaseCount(image_.bytes, image_.instructions);
     uint32_t entries = 0;
     for (uint32_t at = xjp.End(); at < Size() && entries < limit; ++entries) {
       const OpcodeForm* form = OpcodeForms::Standard().Find(image_.bytes[at]);
@@ -186,44 +176,6 @@ class Decoder {
     return true;
   }
 
-  // The number of case values of the chki that guards the xjp just decoded (the last of
-  // image_.instructions), or no limit when the three instructions before it are not that guard.
-  uint64_t GuardedCaseCount() const {
-    constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
-    const std::vector<Instruction>& decoded = image_.instructions;
-    if (decoded.size() < 4) return kNoLimit;
-    const Instruction& chki = decoded[decoded.size() - 4];
-    const Instruction& ldci = decoded[decoded.size() - 3];
-    const Instruction& sbi = decoded[decoded.size() - 2];
-    if (!Is(*chki.form, Opcode::Chki) || !Is(*ldci.form, Opcode::Ldci) ||
-        !Is(*sbi.form, Opcode::Sbi) ||
-        chki.End() != ldci.address || ldci.End() != sbi.address ||
-        sbi.End() != decoded.back().address) {
-      return kNoLimit;
-    }
-    int32_t minimum = 0;
-    int32_t maximum = 0;
-    if (!ReadIntegerBounds(static_cast<uint32_t>(chki.operands[0]), minimum, maximum) ||
-        minimum != ldci.operands[0] || maximum < minimum) {
-      return kNoLimit;
-    }
-    return static_cast<uint64_t>(static_cast<int64_t>(maximum) - minimum) + 1;
-  }
-
-  // The values of a well-formed integer-bounds record at `at`; false for anything else.
-  bool ReadIntegerBounds(uint32_t at, int32_t& minimum, int32_t& maximum) const {
-    if (at >= Size()) return false;
-    const uint32_t sizeMin = image_.bytes[at] >> 4;
-    const uint32_t sizeMax = image_.bytes[at] & 15;
-    if (!ValidSize(sizeMin) || !ValidSize(sizeMax)) return false;
-    const uint32_t minBytes = sizeMin & 7;
-    const uint32_t maxBytes = sizeMax & 7;
-    if (static_cast<uint64_t>(at) + 1 + minBytes + maxBytes > Size()) return false;
-    minimum = ReadBigEndian(image_.bytes, at + 1, minBytes, (sizeMin & 8) != 0);
-    maximum = ReadBigEndian(image_.bytes, at + 1 + minBytes, maxBytes, (sizeMax & 8) != 0);
-    return true;
-  }
-
   struct PoolReference {
     PoolKind kind;
     uint32_t address;
@@ -231,8 +183,7 @@ class Decoder {
   };
 
   bool ReadPool() {
-    std::sort(references_.begin(), references_.end(),
-              [](const PoolReference& a, const PoolReference& b) { return a.address < b.address; });
+    SortByAddress(references_);
     for (const PoolReference& reference : references_) {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
@@ -255,7 +206,9 @@ class Decoder {
     PoolRecord record;
     record.kind = reference.kind;
     record.address = reference.address;
-    if (!MeasureRecord(reference, record)) return false;
+    if (std::optional<std::string> problem = ReadPoolRecord(image_.bytes, record)) {
+      return Fail(record.address, Naming(reference) + " " + *problem);
+    }
     for (uint32_t at = record.address; at < record.address + record.length; ++at) {
       if (owner_[at] != kUnowned) {
         return Fail(record.address, Naming(reference) + " runs into the " + WhatOwns(owner_[at]));
@@ -276,109 +229,33 @@ class Decoder {
     return "pool record at " + HexAddress(image_.pool[index - image_.instructions.size()].address);
   }
 
-  bool Available(const PoolReference& reference, uint32_t at, uint32_t count) {
-    if (at + count <= Size()) return true;
-    return Fail(reference.address, Naming(reference) + " is cut off by the end of the image");
-  }
-
-  bool MeasureRecord(const PoolReference& reference, PoolRecord& record) {
-    const std::vector<uint8_t>& bytes = image_.bytes;
-    const uint32_t at = record.address;
-    switch (record.kind) {
-      case PoolKind::AddressBounds:
-        if (!Available(reference, at, kAddressBoundsSize)) return false;
-        if (bytes[at] != 0x44) {
-          return Fail(
-              at, Naming(reference) + " has the size byte " + HexDigits(bytes[at], 2) + ", not 44");
-        }
-        record.minimum = ReadBigEndian(bytes, at + 1, 4, false);
-        record.maximum = ReadBigEndian(bytes, at + 5, 4, false);
-        record.length = kAddressBoundsSize;
-        return true;
-      case PoolKind::IntegerBounds:
-        return MeasureIntegerBounds(reference, record);
-      case PoolKind::String: {
-        uint32_t end = at;
-        while (end < Size() && bytes[end] != 0) ++end;
-        if (end == Size()) {
-          return Fail(at, Naming(reference) + " has no zero byte before the end of the image");
-        }
-        record.text.assign(bytes.begin() + at, bytes.begin() + end);
-        record.length = end - at + 1;
-        return true;
-      }
-      case PoolKind::Set:
-        return MeasureSet(reference, record);
-    }
-    return true;
-  }
-
-  // A size nibble: 0 to 4 bytes, or 1 to 4 sign-extended bytes with 8 added.
-  static bool ValidSize(uint32_t nibble) { return (nibble & 7) <= 4 && nibble != 8; }
-
-  bool MeasureIntegerBounds(const PoolReference& reference, PoolRecord& record) {
-    const uint32_t at = record.address;
-    if (!Available(reference, at, 1)) return false;
-    const uint32_t sizeMin = image_.bytes[at] >> 4;
-    const uint32_t sizeMax = image_.bytes[at] & 15;
-    if (!ValidSize(sizeMin) || !ValidSize(sizeMax)) {
-      return Fail(at, Naming(reference) + " has the size byte " + HexDigits(image_.bytes[at], 2) +
-                          ", which names no size");
-    }
-    const uint32_t length = 1 + (sizeMin & 7) + (sizeMax & 7);
-    if (!Available(reference, at, length)) return false;
-    ReadIntegerBounds(at, record.minimum, record.maximum);
-    record.length = length;
-    return true;
-  }
-
-  bool MeasureSet(const PoolReference& reference, PoolRecord& record) {
-    const uint32_t at = record.address;
-    if (!Available(reference, at, 1)) return false;
-    const uint32_t count = image_.bytes[at];
-    if (!Available(reference, at, 1 + count)) return false;
-    record.setBytes = count;
-    record.length = 1 + count;
-    // The byte of the highest elements comes first, that of elements 0 to 7 last.
-    for (uint32_t byte = 0; byte < count; ++byte) {
-      uint8_t bits = image_.bytes[at + count - byte];
-      for (uint32_t bit = 0; bit < 8; ++bit) {
-        if ((bits >> bit) & 1) record.elements.push_back(static_cast<int32_t>(8 * byte + bit));
-      }
-    }
-    return true;
-  }
-
-  // Until here owner_ indexes the instructions in the order they were found.
+  // Every byte in one row: the instructions, unreached instructions and records, and data
+  // for the bytes between them.
   void BuildRows() {
-    std::sort(image_.instructions.begin(), image_.instructions.end(),
-              [](const Instruction& a, const Instruction& b) { return a.address < b.address; });
+    std::vector<ImageRow> items;
+    AddItems(RowKind::Instruction, image_.instructions, items);
+    AddItems(RowKind::Unreached, image_.unreached, items);
+    AddItems(RowKind::Pool, image_.pool, items);
+    SortByAddress(items);
     std::vector<ImageRow>& rows = image_.rows;
     rows.push_back({RowKind::LinkByte, 0, 1, 0});
-    size_t nextInstruction = 0;
-    size_t nextRecord = 0;
     uint32_t at = 1;
-    while (at < Size()) {
-      if (nextInstruction < image_.instructions.size() &&
-          image_.instructions[nextInstruction].address == at) {
-        const Instruction& instruction = image_.instructions[nextInstruction];
-        rows.push_back({RowKind::Instruction, at, instruction.Length(),
-                        static_cast<uint32_t>(nextInstruction++)});
-        at = instruction.End();
-      } else if (nextRecord < image_.pool.size() && image_.pool[nextRecord].address == at) {
-        const PoolRecord& record = image_.pool[nextRecord];
-        rows.push_back({RowKind::Pool, at, record.length, static_cast<uint32_t>(nextRecord++)});
-        at += record.length;
-      } else {
-        // Every byte claimed is claimed from the start of its instruction or record, so an
-        // owned byte here would be a fault of the decoder; it is shown as data all the same.
-        uint32_t end = at + 1;
-        while (end < Size() && owner_[end] == kUnowned) ++end;
-        rows.push_back({RowKind::Data, at, end - at, 0});
-        at = end;
-      }
+    for (const ImageRow& item : items) {
+      if (item.address > at) rows.push_back({RowKind::Data, at, item.address - at, 0});
+      rows.push_back(item);
+      at = item.address + item.length;
+    }
+    if (at < Size()) rows.push_back({RowKind::Data, at, Size() - at, 0});
+  }
+
+  template <typename Item>
+  static void AddItems(RowKind kind, const std::vector<Item>& list, std::vector<ImageRow>& items) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      items.push_back({kind, list[i].address, LengthOf(list[i]), static_cast<uint32_t>(i)});
     }
   }
+  static uint32_t LengthOf(const Instruction& instruction) { return instruction.Length(); }
+  static uint32_t LengthOf(const PoolRecord& record) { return record.length; }
 
   DecodedImage image_;
   std::vector<int32_t> owner_;
@@ -466,11 +343,19 @@ const PoolRecord* DecodedImage::PoolRecordAt(uint32_t address) const {
   return FindByAddress(pool, address);
 }
 
-uint32_t DecodedImage::CodeSize() const {
+namespace {
+
+uint32_t SizeOf(const std::vector<Instruction>& code) {
   uint32_t size = 0;
-  for (const Instruction& instruction : instructions) size += instruction.Length();
+  for (const Instruction& instruction : code) size += instruction.Length();
   return size;
 }
+
+}  // namespace
+
+uint32_t DecodedImage::CodeSize() const { return SizeOf(instructions); }
+
+uint32_t DecodedImage::UnreachedCodeSize() const { return SizeOf(unreached); }
 
 uint32_t DecodedImage::PoolSize() const {
   uint32_t size = 0;

@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view kHelp =
     "Usage: kelpmoor-dis [OPTION]... IMAGE [LISTING]\n"
-    "Shows what a kelpmoor image holds: one row per instruction, constant-pool record or run\n"
-    "of bytes that no code reaches, in the columns of the listing, then a summary.\n"
+    "Shows what a kelpmoor image holds: one row per instruction or constant-pool record (what\n"
+    "no code reaches marked so, bytes that are no code as data), in the columns of the\n"
+    "listing, then a summary.\n"
     "\n"
     "  IMAGE          the .bin image written by kelpmoor\n"
     "  LISTING        the .lst listing it was made from: jump, call and pool targets then\n"

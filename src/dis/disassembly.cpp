@@ -176,8 +176,13 @@ std::string InstructionText(const Instruction& instruction, const DecodedImage& 
   return text;
 }
 
-// Bytes nothing reaches: one row per code line of the listing, or one run with continuation
-// rows without it.
+// The text of a row that nothing reaches, marked so.
+std::string NotReached(const std::string& text) {
+  return text.empty() ? "not reached" : text + ", not reached";
+}
+
+// Bytes nothing reaches that are no instruction: one row per code line of the listing, or one
+// run with continuation rows without it.
 void WriteData(RowWriter& writer, const ImageRow& row, const ListingLabels* labels) {
   uint32_t at = row.address;
   const uint32_t end = row.address + row.length;
@@ -213,6 +218,9 @@ void WriteSummary(std::string& out, const DecodedImage& image, const Counts& cou
   out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +
          ", entry at " + writer.Target(image.entry) + "\n";
+  out += "; code not reached: " + Plural(image.UnreachedCodeSize(), "byte", "bytes") + " in " +
+         Plural(static_cast<uint32_t>(image.unreached.size()), "instruction", "instructions") +
+         "\n";
   out += "; pool: " + Plural(image.PoolSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.pool.size()), "record", "records") + ": " +
          Decimal(counts.records[0]) + " address bounds, " + Decimal(counts.records[1]) +
@@ -237,11 +245,19 @@ std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) 
                      writer.Labelled(row.address, InstructionText(instruction, image, writer)));
         break;
       }
+      case RowKind::Unreached: {
+        const Instruction& instruction = image.unreached[row.index];
+        writer.Write(row.address, row.length, instruction.form->listingName,
+                     writer.Labelled(row.address,
+                                     NotReached(InstructionText(instruction, image, writer))));
+        break;
+      }
       case RowKind::Pool: {
         const PoolRecord& record = image.pool[row.index];
         ++counts.records[static_cast<size_t>(record.kind)];
+        const std::string text = RecordText(record);
         writer.Write(row.address, row.length, NamesOf(record.kind).rowName,
-                     writer.Labelled(row.address, RecordText(record)));
+                     writer.Labelled(row.address, record.reached ? text : NotReached(text)));
         break;
       }
       case RowKind::Data:
