@@ -5,15 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "driver/command_line.h"
 #include "run/machine.h"
 
 namespace kelpmoor {
 
 struct RunArguments {
-  bool help = false;
-  bool version = false;
   std::string image;
   std::optional<std::string> prd;
   std::optional<std::string> prr;
@@ -28,9 +26,8 @@ struct RunArguments {
   uint32_t storeCells = DefaultStoreCells;
 };
 
-// The arguments after the program name, or the reason they are not a valid command line.
-std::optional<RunArguments> ParseRunArguments(const std::vector<std::string_view>& arguments,
-                                              std::string& error);
+// Reads the command line of kelpmoor-run; what is wrong with it is marked on the line.
+RunArguments ParseRunArguments(CommandLine& line);
 
 // The text of --help.
 std::string RunUsage();

@@ -2,31 +2,34 @@
 // the profile.
 #include "run/source_lines.h"
 
-#include <filesystem>
-
-#include "driver/byte_streams.h"
 #include "source_map/program_files.h"
 #include "source_map/source_report.h"
 
 namespace kelpmoor {
 
-std::optional<SourceMap> FindSourceMap(const std::string& imagePath, const std::string& image,
+std::optional<SourceMap> FindSourceMap(Platform& platform, const std::string& imagePath,
+                                       const std::string& image,
                                        const std::optional<std::string>& listing,
                                        std::string& problem, bool& fatal) {
   ProgramFiles files = ProgramFilesOf(listing ? *listing : imagePath);
   if (listing) files.pcomListing = *listing;
-  const ReadFileFunction read = [](const std::string& path, std::string& content,
-                                   std::string& reason) {
-    std::optional<std::string> bytes = ReadWholeFile(path, reason);
-    if (bytes) content = std::move(*bytes);
-    return bytes.has_value();
-  };
   fatal = listing.has_value();
+  const ReadFileFunction read = PlatformReader(platform);
+  std::string pcomListing;
   std::string reason;
-  std::string ignored;
-  if (!listing && !read(files.pcomListing, ignored, reason)) return std::nullopt;
+  // Without a listing named, one that is not beside the image is nothing to complain of.
+  if (!read(files.pcomListing, pcomListing, reason)) {
+    if (fatal) problem = "cannot read " + files.pcomListing + ": " + reason;
+    return std::nullopt;
+  }
+  const ReadFileFunction readAgain = [&](const std::string& path, std::string& content,
+                                         std::string& why) {
+    if (path != files.pcomListing) return read(path, content, why);
+    content = std::move(pcomListing);
+    return true;
+  };
   const ImageToMap toMap{image, imagePath};
-  std::optional<SourceMap> map = LoadSourceMap(files, &toMap, read, reason);
+  std::optional<SourceMap> map = LoadSourceMap(files, &toMap, readAgain, reason);
   if (!map) problem = reason;
   return map;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/platform.h"
 #include "run/machine.h"
 #include "run/program.h"
 #include "source_map/source_map.h"
@@ -17,7 +18,8 @@ namespace kelpmoor {
 // (pcom's listing, and the assembly listing beside it) when it is given, else from the listings
 // beside the image. Without a map, `problem` says why: empty when there is no pcom listing
 // beside the image (nothing to complain of); `fatal` when the listing given cannot serve.
-std::optional<SourceMap> FindSourceMap(const std::string& imagePath, const std::string& image,
+std::optional<SourceMap> FindSourceMap(Platform& platform, const std::string& imagePath,
+                                       const std::string& image,
                                        const std::optional<std::string>& listing,
                                        std::string& problem, bool& fatal);
 

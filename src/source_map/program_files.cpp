@@ -3,6 +3,18 @@
 
 namespace kelpmoor {
 
+ReadFileFunction PlatformReader(Platform& platform) {
+  return [&platform](const std::string& path, std::string& content, std::string& reason) {
+    try {
+      content = platform.ReadFile(path);
+      return true;
+    } catch (const PlatformError& failure) {
+      reason = failure.Reason().empty() ? "unknown error" : failure.Reason();
+      return false;
+    }
+  };
+}
+
 std::optional<SourceMap> LoadSourceMap(const ProgramFiles& files, const ImageToMap* image,
                                        const ReadFileFunction& read, std::string& reason) {
   std::string pcomListing;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/platform.h"
 #include "source_map/source_map.h"
 
 namespace kelpmoor {
@@ -13,6 +14,9 @@ namespace kelpmoor {
 // Reads a whole file; false with the reason when it cannot be read.
 using ReadFileFunction =
     std::function<bool(const std::string& path, std::string& content, std::string& reason)>;
+
+// Reads through the platform; the reason is the system's ("No such file or directory").
+ReadFileFunction PlatformReader(Platform& platform);
 
 // An image whose assembly listing a map must be made from: its bytes and its name.
 struct ImageToMap {

@@ -73,10 +73,14 @@ std::string NameRunTimeErrors(const SourceMap& map, std::string_view console) {
       named += line;
       continue;
     }
-    // Output the program wrote before the error without a line end stays, on a line of its
-    // own; the runner's name before its own message goes.
-    const std::string_view before = text.substr(0, at);
-    if (!before.empty() && before != kRunnerPrefix) named += std::string(before) + "\n";
+    // The runner's name before its message goes; output the program wrote before the error
+    // without a line end stays, on a line of its own.
+    std::string_view before = text.substr(0, at);
+    if (before.size() >= kRunnerPrefix.size() &&
+        before.substr(before.size() - kRunnerPrefix.size()) == kRunnerPrefix) {
+      before.remove_suffix(kRunnerPrefix.size());
+    }
+    if (!before.empty()) named += std::string(before) + "\n";
     named += RunTimeErrorReport(&map, address, name, message);
   }
   return named;

@@ -45,6 +45,9 @@ TEST(SourceReport, NamesTheRunTimeErrorsOfAConsole) {
       // Output without a line end before the message keeps a line of its own.
       {"no end herun-time error at 0035 (chki b): the value 6 is outside its range 1..5",
        "no end he\n" + named},
+      {"no end hekelpmoor-run: run-time error at 0035 (chki b): the value 6 is outside its "
+       "range 1..5\r\n",
+       "no end he\n" + named},
       // Addresses of no source line, and lines that are not run-time errors, stay.
       {"run-time error at 0001 (ujp): the limit of 1 steps is reached\n",
        "run-time error at 0001 (ujp): the limit of 1 steps is reached\n"},

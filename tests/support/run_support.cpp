@@ -7,7 +7,7 @@
 
 #include "bytecode/image_decoder.h"
 #include "driver/memory_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 #include "run/program.h"
 
 namespace kelpmoor::testing {

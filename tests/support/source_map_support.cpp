@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "driver/memory_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 #include "support/test_support.h"
 
 namespace kelpmoor::testing {

@@ -1,5 +1,5 @@
 // Start-up: the command line, the help screen, the name checks and the dispatch to one stage.
-#include "driver/startup.h"
+#include "startup/startup.h"
 
 #include <exception>
 #include <new>
@@ -15,10 +15,6 @@
 #include "tidy/tidy.h"
 
 namespace kelpmoor {
-
-bool RunNames::HasOption(std::string_view option) const {
-  return Contains(ToUpper(CommandTail), option);
-}
 
 std::string CommandTailFromArguments(const std::vector<std::string_view>& arguments) {
   std::string tail;

@@ -1,5 +1,5 @@
 // Tests of start-up: names, help requests, name checks and the choice of stage.
-#include "driver/startup.h"
+#include "startup/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/memory_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 #include "driver/text.h"
 
 namespace kelpmoor {
