@@ -39,33 +39,57 @@ uint32_t AddressOf(std::string_view row) {
   return value;
 }
 
-CodeRole RoleOf(std::string_view name) {
-  std::string_view mnemonic = name.substr(0, name.find(Blank));
-  struct Entry {
-    std::string_view prefix;
-    CodeRole role;
-  };
-  static constexpr Entry kRoles[] = {
-      {"ent", CodeRole::Entry},
-      {"str", CodeRole::Store},
-      {"sro", CodeRole::Store},
-      {"sto", CodeRole::Store},
-      {"mov", CodeRole::Store},
-      {"cup", CodeRole::Call},
-      {"cspeof", CodeRole::StandardFunction},
-      {"cspeln", CodeRole::StandardFunction},
-      {"csp", CodeRole::StandardProcedure},
-      {"ujp", CodeRole::Jump},
-      {"fjp", CodeRole::ConditionalJump},
-      {"xjp", CodeRole::CaseJump},
-      {"chk", CodeRole::Check},
-      {"retp", CodeRole::ProcedureReturn},
-      {"ret", CodeRole::FunctionReturn},
-  };
-  for (const Entry& entry : kRoles) {
-    if (BeginsWith(mnemonic, entry.prefix)) return entry.role;
+// What an instruction of the bytecode does for the map; an opcode the bytecode lacks (a row
+// whose name is no form) does nothing the map looks at.
+CodeRole RoleOf(const OpcodeForm* form) {
+  if (!form) return CodeRole::Other;
+  switch (form->opcode) {
+    case Opcode::Ent1:
+    case Opcode::Ent2:
+      return CodeRole::Entry;
+    case Opcode::Strx:
+    case Opcode::Srox:
+    case Opcode::Stox:
+    case Opcode::Mov:
+      return CodeRole::Store;
+    case Opcode::Cup:
+      return CodeRole::Call;
+    case Opcode::Cspeof:
+    case Opcode::Cspeln:
+      return CodeRole::StandardFunction;
+    case Opcode::Cspget:
+    case Opcode::Cspnew:
+    case Opcode::Cspput:
+    case Opcode::Csprdc:
+    case Opcode::Csprdi:
+    case Opcode::Csprln:
+    case Opcode::Csprst:
+    case Opcode::Cspsav:
+    case Opcode::Cspwln:
+    case Opcode::Cspwrb:
+    case Opcode::Cspwrc:
+    case Opcode::Cspwri:
+    case Opcode::Cspwrs:
+    case Opcode::Cspwru:
+      return CodeRole::StandardProcedure;
+    case Opcode::Ujp:
+      return CodeRole::Jump;
+    case Opcode::Fjp:
+      return CodeRole::ConditionalJump;
+    case Opcode::Xjp:
+      return CodeRole::CaseJump;
+    case Opcode::Chka:
+    case Opcode::Chkb:
+    case Opcode::Chkc:
+    case Opcode::Chki:
+      return CodeRole::Check;
+    case Opcode::Retp:
+      return CodeRole::ProcedureReturn;
+    case Opcode::Retx:
+      return CodeRole::FunctionReturn;
+    default:
+      return CodeRole::Other;
   }
-  return CodeRole::Other;
 }
 
 // Fills in where each jump and call leads and how long each case table is, from the decoded
@@ -118,7 +142,9 @@ std::optional<AssemblyCode> ReadAssemblyCode(std::string_view listing, std::stri
       return std::nullopt;
     }
     std::string_view name = InstructionName(row);
-    if (!name.empty()) code.rows.push_back({AddressOf(row), std::string(name), RoleOf(name)});
+    if (name.empty()) continue;
+    const OpcodeForm* form = OpcodeForms::Standard().FindByListingName(name);
+    code.rows.push_back({AddressOf(row), std::string(name), RoleOf(form)});
   }
   if (code.rows.empty() || code.rows.front().address != 1 ||
       code.rows.front().role != CodeRole::Jump) {
