@@ -227,19 +227,23 @@ class UnreachedDecoder {
     }
   }
 
-  // Hands the accepted gaps and their records over to the image, in address order.
+  // Hands the accepted gaps and their records over to the image, in address order: the gaps
+  // were tried from the highest down.
   void Commit() {
-    for (Gap& gap : gaps_) {
-      if (!gap.accepted) continue;
-      for (Instruction& instruction : gap.instructions) {
+    for (auto gap = gaps_.rbegin(); gap != gaps_.rend(); ++gap) {
+      if (!gap->accepted) continue;
+      for (Instruction& instruction : gap->instructions) {
         image_.unreached.push_back(std::move(instruction));
       }
     }
+    const size_t reached = image_.pool.size();
     for (NamedRecord& named : records_) {
       if (named.namers > 0) image_.pool.push_back(std::move(named.record));
     }
-    SortByAddress(image_.unreached);
-    SortByAddress(image_.pool);
+    // The reached records are in address order already.
+    const auto unreached = image_.pool.begin() + static_cast<std::ptrdiff_t>(reached);
+    std::sort(unreached, image_.pool.end(), ByAddress());
+    std::inplace_merge(image_.pool.begin(), unreached, image_.pool.end(), ByAddress());
   }
 
   DecodedImage& image_;
