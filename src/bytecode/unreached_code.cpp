@@ -22,7 +22,7 @@ namespace kelpmoor {
 
 namespace {
 
-// What holds a byte, in Decoder's holder_: a gap's number from 0 up, or one of these.
+// What holds a byte (holder_): the number of a gap decoded as code, from 0 up, or one of these.
 constexpr int32_t kFree = -1;
 constexpr int32_t kReached = -2;  // a reached instruction or record, or the entry vector
 constexpr int32_t kRecord = -3;   // a record that only unreached code names
@@ -30,7 +30,8 @@ constexpr int32_t kRecord = -3;   // a record that only unreached code names
 // One gap decoded as code.
 struct Gap {
   std::vector<Instruction> instructions;
-  // The unreached instructions its jumps and calls lead to, itself included.
+  // Where in unreached code its jumps, its calls and its last instruction's flow lead (into
+  // itself too); each must be an instruction of a gap that decoded.
   std::vector<uint32_t> targets;
   // The records only unreached code names that it names (indices into records_).
   std::vector<size_t> records;
