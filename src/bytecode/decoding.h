@@ -30,11 +30,17 @@ std::optional<std::string> ReadPoolRecord(const std::vector<uint8_t>& bytes, Poo
 // per value of the bounds; without that guard there is no limit.
 uint64_t GuardedCaseCount(const std::vector<uint8_t>& bytes, std::span<const Instruction> decoded);
 
-// Instructions, records or rows in the order of their addresses.
+// Orders instructions, records or rows by their addresses.
+struct ByAddress {
+  template <typename Item>
+  bool operator()(const Item& a, const Item& b) const {
+    return a.address < b.address;
+  }
+};
+
 template <typename Item>
 void SortByAddress(std::vector<Item>& items) {
-  std::sort(items.begin(), items.end(),
-            [](const Item& a, const Item& b) { return a.address < b.address; });
+  std::sort(items.begin(), items.end(), ByAddress());
 }
 
 }  // namespace kelpmoor

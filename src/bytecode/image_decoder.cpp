@@ -3,6 +3,7 @@
 #include "bytecode/image_decoder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "bytecode/decoding.h"
 #include "bytecode/unreached_code.h"
@@ -229,31 +230,47 @@ class Decoder {
     return "pool record at " + HexAddress(image_.pool[index - image_.instructions.size()].address);
   }
 
-  // Every byte in one row: the instructions, unreached instructions and records, and data
-  // for the bytes between them.
+  // Every byte in one row: the instructions, unreached instructions and records, each list in
+  // address order, merged; data for the bytes between them.
   void BuildRows() {
-    std::vector<ImageRow> items;
-    AddItems(RowKind::Instruction, image_.instructions, items);
-    AddItems(RowKind::Unreached, image_.unreached, items);
-    AddItems(RowKind::Pool, image_.pool, items);
-    SortByAddress(items);
+    RowCursor<Instruction> reached{RowKind::Instruction, image_.instructions};
+    RowCursor<Instruction> unreached{RowKind::Unreached, image_.unreached};
+    RowCursor<PoolRecord> records{RowKind::Pool, image_.pool};
     std::vector<ImageRow>& rows = image_.rows;
     rows.push_back({RowKind::LinkByte, 0, 1, 0});
     uint32_t at = 1;
-    for (const ImageRow& item : items) {
-      if (item.address > at) rows.push_back({RowKind::Data, at, item.address - at, 0});
-      rows.push_back(item);
-      at = item.address + item.length;
+    while (at < Size()) {
+      const uint32_t next =
+          std::min({reached.Address(), unreached.Address(), records.Address(), Size()});
+      if (next > at) {
+        rows.push_back({RowKind::Data, at, next - at, 0});
+      } else if (reached.Address() == at) {
+        rows.push_back(reached.Take());
+      } else if (unreached.Address() == at) {
+        rows.push_back(unreached.Take());
+      } else {
+        rows.push_back(records.Take());
+      }
+      at = rows.back().address + rows.back().length;
     }
-    if (at < Size()) rows.push_back({RowKind::Data, at, Size() - at, 0});
   }
 
+  // The next item of a list that rows show.
   template <typename Item>
-  static void AddItems(RowKind kind, const std::vector<Item>& list, std::vector<ImageRow>& items) {
-    for (size_t i = 0; i < list.size(); ++i) {
-      items.push_back({kind, list[i].address, LengthOf(list[i]), static_cast<uint32_t>(i)});
+  struct RowCursor {
+    RowKind kind;
+    const std::vector<Item>& items;
+    size_t next = 0;
+
+    // The address of the next item; beyond every address when there is none.
+    uint32_t Address() const {
+      return next < items.size() ? items[next].address : std::numeric_limits<uint32_t>::max();
     }
-  }
+    ImageRow Take() {
+      const Item& item = items[next];
+      return {kind, item.address, LengthOf(item), static_cast<uint32_t>(next++)};
+    }
+  };
   static uint32_t LengthOf(const Instruction& instruction) { return instruction.Length(); }
   static uint32_t LengthOf(const PoolRecord& record) { return record.length; }
 

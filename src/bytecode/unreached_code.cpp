@@ -22,7 +22,7 @@ namespace kelpmoor {
 
 namespace {
 
-// What holds a byte, in Decoder's holder_: a gap's number from 0 up, or one of these.
+// What holds a byte (holder_): the number of a gap decoded as code, from 0 up, or one of these.
 constexpr int32_t kFree = -1;
 constexpr int32_t kReached = -2;  // a reached instruction or record, or the entry vector
 constexpr int32_t kRecord = -3;   // a record that only unreached code names
@@ -30,7 +30,8 @@ constexpr int32_t kRecord = -3;   // a record that only unreached code names
 // One gap decoded as code.
 struct Gap {
   std::vector<Instruction> instructions;
-  // The unreached instructions its jumps and calls lead to, itself included.
+  // Where in unreached code its jumps, its calls and its last instruction's flow lead (into
+  // itself too); each must be an instruction of a gap that decoded.
   std::vector<uint32_t> targets;
   // The records only unreached code names that it names (indices into records_).
   std::vector<size_t> records;
@@ -227,19 +228,23 @@ class UnreachedDecoder {
     }
   }
 
-  // Hands the accepted gaps and their records over to the image, in address order.
+  // Hands the accepted gaps and their records over to the image, in address order: the gaps
+  // were tried from the highest down.
   void Commit() {
-    for (Gap& gap : gaps_) {
-      if (!gap.accepted) continue;
-      for (Instruction& instruction : gap.instructions) {
+    for (auto gap = gaps_.rbegin(); gap != gaps_.rend(); ++gap) {
+      if (!gap->accepted) continue;
+      for (Instruction& instruction : gap->instructions) {
         image_.unreached.push_back(std::move(instruction));
       }
     }
+    const size_t reached = image_.pool.size();
     for (NamedRecord& named : records_) {
       if (named.namers > 0) image_.pool.push_back(std::move(named.record));
     }
-    SortByAddress(image_.unreached);
-    SortByAddress(image_.pool);
+    // The reached records are in address order already.
+    const auto unreached = image_.pool.begin() + static_cast<std::ptrdiff_t>(reached);
+    std::sort(unreached, image_.pool.end(), ByAddress());
+    std::inplace_merge(image_.pool.begin(), unreached, image_.pool.end(), ByAddress());
   }
 
   DecodedImage& image_;

@@ -20,6 +20,7 @@ std::string_view KelpmoorVersion();
 // reading, so that whatever follows it does not matter.
 class CommandLine {
  public:
+  // The arguments after the program's name; they must outlive the command line.
   explicit CommandLine(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
 
   // Moves to the next option that is the program's own, gathering the operands on the way;
