@@ -18,7 +18,14 @@ simulate=$(realpath "$3")
 shift 3
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 . "$repo/tests/support/outside_tool.sh"
-outside_tool openspin KELPMOOR_OPENSPIN openspin
+# With KELPMOOR_FLEXSPIN set, the interpreter is built with that flexspin instead.
+if [ -n "${KELPMOOR_FLEXSPIN:-}" ]; then
+  outside_tool flexspin KELPMOOR_FLEXSPIN flexspin
+  compile=("$flexspin" -q --interp=rom -DSIMULATION -o sim.binary kelpmoor.spin)
+else
+  outside_tool openspin KELPMOOR_OPENSPIN openspin
+  compile=("$openspin" -q -u -DSIMULATION -o sim.binary kelpmoor.spin)
+fi
 outside_tool spinsim KELPMOOR_SPINSIM spinsim
 export KELPMOOR_SPINSIM=$spinsim
 cycles=${KELPMOOR_CHIP_CYCLES:-2000000000}
@@ -54,7 +61,7 @@ for folder in "${programs[@]}"; do
   cp "$repo"/chip/*.spin "$build/"
   cp "$dir/$name.spi" "$build/Diru-V4.spin"
   cp "$dir/$name.bin" "$build/"
-  if ! (cd "$build" && "$openspin" -q -u -DSIMULATION -o sim.binary kelpmoor.spin >build.log 2>&1); then
+  if ! (cd "$build" && "${compile[@]}" >build.log 2>&1); then
     # The Spin compiler cannot place an image that leaves no room for the interpreter.
     if [ "$(wc -c <"$dir/$name.bin")" -gt 24000 ]; then
       unfit_images="$unfit_images $name"
