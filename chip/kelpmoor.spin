@@ -70,49 +70,49 @@ column        long      0       ' bytes written since the last line end (for mes
 
 ' Which handler of kelpvm runs each opcode of the wrapper: the dispatch table is built from
 ' this list.
-pairs         byte      p4#Opc_CSPELN, vm#H_SERVICE, p4#Opc_CSPEOF, vm#H_SERVICE, p4#Opc_CSPGET, vm#H_SERVICE
-              byte      p4#Opc_CSPNEW, vm#H_SERVICE, p4#Opc_CSPPUT, vm#H_SERVICE, p4#Opc_CSPRDC, vm#H_SERVICE
-              byte      p4#Opc_CSPRDI, vm#H_SERVICE, p4#Opc_CSPRLN, vm#H_SERVICE, p4#Opc_CSPRST, vm#H_SERVICE
-              byte      p4#Opc_CSPSAV, vm#H_SERVICE, p4#Opc_CSPWLN, vm#H_SERVICE, p4#Opc_CSPWRB, vm#H_SERVICE
-              byte      p4#Opc_CSPWRC, vm#H_SERVICE, p4#Opc_CSPWRI, vm#H_SERVICE, p4#Opc_CSPWRS, vm#H_SERVICE
-              byte      p4#Opc_CSPWRU, vm#H_SERVICE, p4#Opc_ABI, vm#H_ABI, p4#Opc_ABR, vm#H_SERVICE
-              byte      p4#Opc_ADI, vm#H_ADI, p4#Opc_ADR, vm#H_SERVICE, p4#Opc_AND, vm#H_AND
+pairs         byte      p4#Opc_CSPELN, vm#H_SPIN, p4#Opc_CSPEOF, vm#H_SPIN, p4#Opc_CSPGET, vm#H_SPIN
+              byte      p4#Opc_CSPNEW, vm#H_CTL, p4#Opc_CSPPUT, vm#H_SPIN, p4#Opc_CSPRDC, vm#H_SPIN
+              byte      p4#Opc_CSPRDI, vm#H_SPIN, p4#Opc_CSPRLN, vm#H_SPIN, p4#Opc_CSPRST, vm#H_SPIN
+              byte      p4#Opc_CSPSAV, vm#H_CTL, p4#Opc_CSPWLN, vm#H_SPIN, p4#Opc_CSPWRB, vm#H_SPIN
+              byte      p4#Opc_CSPWRC, vm#H_SPIN, p4#Opc_CSPWRI, vm#H_SPIN, p4#Opc_CSPWRS, vm#H_SPIN
+              byte      p4#Opc_CSPWRU, vm#H_SPIN, p4#Opc_ABI, vm#H_ABI, p4#Opc_ABR, vm#H_SPIN
+              byte      p4#Opc_ADI, vm#H_ADI, p4#Opc_ADR, vm#H_SPIN, p4#Opc_AND, vm#H_AND
               byte      p4#Opc_CHKA_B, vm#H_CHKA_B, p4#Opc_CHKA_W, vm#H_CHKA_W, p4#Opc_CHKB, vm#H_CHKB
               byte      p4#Opc_CHKC_ZB, vm#H_CHKC_ZB, p4#Opc_CHKC_OB, vm#H_CHKC_OB, p4#Opc_CHKC_BB, vm#H_CHKC_BB
               byte      p4#Opc_CHKI_B, vm#H_CHKI_B, p4#Opc_CHKI_W, vm#H_CHKI_W, p4#Opc_CHR, vm#H_CHR
               byte      p4#Opc_CUP_ZW, vm#H_CUP_ZW, p4#Opc_CUP_OW, vm#H_CUP_OW, p4#Opc_CUP_BW, vm#H_CUP_BW
               byte      p4#Opc_DECI_B, vm#H_DEC_B, p4#Opc_DECI_W, vm#H_DEC_W, p4#Opc_DECI_L, vm#H_DEC_L
-              byte      p4#Opc_DIF, vm#H_SERVICE, p4#Opc_DVI, vm#H_SERVICE, p4#Opc_DVR, vm#H_SERVICE
+              byte      p4#Opc_DIF, vm#H_SERVICE, p4#Opc_DVI, vm#H_SERVICE, p4#Opc_DVR, vm#H_SPIN
               byte      p4#Opc_ENT1_B, vm#H_ENT1_B, p4#Opc_ENT1_W, vm#H_ENT1_W, p4#Opc_ENT2_B, vm#H_ENT2_B
-              byte      p4#Opc_ENT2_W, vm#H_ENT2_W, p4#Opc_EQUX, vm#H_EQU, p4#Opc_EQUR, vm#H_SERVICE
-              byte      p4#Opc_EQUM_W, vm#H_SERVICE_W, p4#Opc_FJP_A, vm#H_FJP, p4#Opc_FLO, vm#H_SERVICE
-              byte      p4#Opc_FLT, vm#H_SERVICE, p4#Opc_GEQX, vm#H_GEQ, p4#Opc_GEQR, vm#H_SERVICE
-              byte      p4#Opc_GEQM_W, vm#H_SERVICE_W, p4#Opc_GRTX, vm#H_GRT, p4#Opc_GRTR, vm#H_SERVICE
+              byte      p4#Opc_ENT2_W, vm#H_ENT2_W, p4#Opc_EQUX, vm#H_EQU, p4#Opc_EQUR, vm#H_SPIN
+              byte      p4#Opc_EQUM_W, vm#H_SERVICE_W, p4#Opc_FJP_A, vm#H_FJP, p4#Opc_FLO, vm#H_SPIN
+              byte      p4#Opc_FLT, vm#H_SPIN, p4#Opc_GEQX, vm#H_GEQ, p4#Opc_GEQR, vm#H_SPIN
+              byte      p4#Opc_GEQM_W, vm#H_SERVICE_W, p4#Opc_GRTX, vm#H_GRT, p4#Opc_GRTR, vm#H_SPIN
               byte      p4#Opc_GRTM_W, vm#H_SERVICE_W, p4#Opc_INCX_B, vm#H_INC_B, p4#Opc_INCX_W, vm#H_INC_W
               byte      p4#Opc_INCX_L, vm#H_INC_L, p4#Opc_INDX_B, vm#H_IND_B, p4#Opc_INDX_W, vm#H_IND_W
               byte      p4#Opc_INN, vm#H_SERVICE, p4#Opc_INT, vm#H_SERVICE, p4#Opc_IOR, vm#H_IOR
               byte      p4#Opc_IXA_B, vm#H_IXA_B, p4#Opc_IXA_W, vm#H_IXA_W, p4#Opc_LAO_B, vm#H_PUSH_B
-              byte      p4#Opc_LAO_W, vm#H_PUSH_W, p4#Opc_LCA_B, vm#H_SERVICE_B, p4#Opc_LCA_W, vm#H_SERVICE_W
+              byte      p4#Opc_LAO_W, vm#H_PUSH_W, p4#Opc_LCA_B, vm#H_CTL_B, p4#Opc_LCA_W, vm#H_CTL_W
               byte      p4#Opc_LDA_BB, vm#H_LDA_BB, p4#Opc_LDA_BW, vm#H_LDA_BW, p4#Opc_LDC_B, vm#H_SERVICE_B
               byte      p4#Opc_LDC_W, vm#H_SERVICE_W, p4#Opc_LDCB_F, vm#H_PUSH_0, p4#Opc_LDCB_T, vm#H_PUSH_1
               byte      p4#Opc_LDCC_Z, vm#H_PUSH_0, p4#Opc_LDCC_O, vm#H_PUSH_1, p4#Opc_LDCC_B, vm#H_PUSH_B
               byte      p4#Opc_LDCI_B, vm#H_PUSH_B, p4#Opc_LDCI_W, vm#H_PUSH_W, p4#Opc_LDCI_L, vm#H_PUSH_L
               byte      p4#Opc_LDCN, vm#H_LDCN, p4#Opc_LDOX_B, vm#H_LDO_B, p4#Opc_LDOX_W, vm#H_LDO_W
-              byte      p4#Opc_LEQX, vm#H_LEQ, p4#Opc_LEQR, vm#H_SERVICE, p4#Opc_LEQM_W, vm#H_SERVICE_W
-              byte      p4#Opc_LESX, vm#H_LES, p4#Opc_LESR, vm#H_SERVICE, p4#Opc_LESM_W, vm#H_SERVICE_W
+              byte      p4#Opc_LEQX, vm#H_LEQ, p4#Opc_LEQR, vm#H_SPIN, p4#Opc_LEQM_W, vm#H_SERVICE_W
+              byte      p4#Opc_LESX, vm#H_LES, p4#Opc_LESR, vm#H_SPIN, p4#Opc_LESM_W, vm#H_SERVICE_W
               byte      p4#Opc_LODX_BB, vm#H_LOD_BB, p4#Opc_LODX_BW, vm#H_LOD_BW, p4#Opc_LODA_BB, vm#H_LOD_BB
               byte      p4#Opc_LODA_BW, vm#H_LOD_BW, p4#Opc_MOD, vm#H_SERVICE, p4#Opc_MOV_B, vm#H_SERVICE_B
-              byte      p4#Opc_MOV_W, vm#H_SERVICE_W, p4#Opc_MPI, vm#H_SERVICE, p4#Opc_MPR, vm#H_SERVICE
+              byte      p4#Opc_MOV_W, vm#H_SERVICE_W, p4#Opc_MPI, vm#H_SERVICE, p4#Opc_MPR, vm#H_SPIN
               byte      p4#Opc_MST_Z, vm#H_MST_Z, p4#Opc_MST_O, vm#H_MST_O, p4#Opc_MST_B, vm#H_MST_B
-              byte      p4#Opc_NEQX, vm#H_NEQ, p4#Opc_NEQR, vm#H_SERVICE, p4#Opc_NEQM_W, vm#H_SERVICE_W
-              byte      p4#Opc_NGI, vm#H_NGI, p4#Opc_NGR, vm#H_SERVICE, p4#Opc_NOT, vm#H_NOT
+              byte      p4#Opc_NEQX, vm#H_NEQ, p4#Opc_NEQR, vm#H_SPIN, p4#Opc_NEQM_W, vm#H_SERVICE_W
+              byte      p4#Opc_NGI, vm#H_NGI, p4#Opc_NGR, vm#H_SPIN, p4#Opc_NOT, vm#H_NOT
               byte      p4#Opc_ODD, vm#H_ODD, p4#Opc_ORDX, vm#H_ORD, p4#Opc_RETX, vm#H_RETX
-              byte      p4#Opc_RETP, vm#H_RETP, p4#Opc_SBI, vm#H_SBI, p4#Opc_SBR, vm#H_SERVICE
-              byte      p4#Opc_SGS, vm#H_SERVICE, p4#Opc_SQI, vm#H_SERVICE, p4#Opc_SQR, vm#H_SERVICE
+              byte      p4#Opc_RETP, vm#H_RETP, p4#Opc_SBI, vm#H_SBI, p4#Opc_SBR, vm#H_SPIN
+              byte      p4#Opc_SGS, vm#H_SERVICE, p4#Opc_SQI, vm#H_SERVICE, p4#Opc_SQR, vm#H_SPIN
               byte      p4#Opc_SROX_B, vm#H_SRO_B, p4#Opc_SROX_W, vm#H_SRO_W, p4#Opc_STOX, vm#H_STO
-              byte      p4#Opc_STP, vm#H_SERVICE, p4#Opc_STRX_BB, vm#H_STR_BB, p4#Opc_STRX_BW, vm#H_STR_BW
-              byte      p4#Opc_TRC, vm#H_SERVICE, p4#Opc_UJC, vm#H_SERVICE, p4#Opc_UJP_A, vm#H_UJP
-              byte      p4#Opc_UNI, vm#H_SERVICE, p4#Opc_XJP, vm#H_SERVICE
+              byte      p4#Opc_STP, vm#H_SPIN, p4#Opc_STRX_BB, vm#H_STR_BB, p4#Opc_STRX_BW, vm#H_STR_BW
+              byte      p4#Opc_TRC, vm#H_SPIN, p4#Opc_UJC, vm#H_CTL, p4#Opc_UJP_A, vm#H_UJP
+              byte      p4#Opc_UNI, vm#H_SERVICE, p4#Opc_XJP, vm#H_CTL
 
 ' The opcodes that kelpext's cog runs, with their functions there; 0 ends the list (the first
 ' entry is cspeln's, which is not among them).
@@ -729,9 +729,12 @@ PRI add_chunk | place
 PRI keep_chunks | i, highest, place, old, j
   repeat
     highest := -1
-    repeat i from 0 to chunk_count - 1
+    ' Not "from 0 to chunk_count - 1", which counts down to -1 without chunks.
+    i := 0
+    repeat chunk_count
       if chunks[i] < reg(vm#MB_NP) and (highest < 0 or chunks[i] > chunks[highest])
         highest := i
+      i++
     if highest < 0
       return
     place := reg(vm#MB_NP) - CHUNK_LONGS << 2
