@@ -63,7 +63,7 @@ CON
   ' The parameter block this cog is started on: longs at these byte offsets.
   P_MAILBOX   = 0
   P_FUNCTIONS = 4           ' hub address of 128 bytes: each opcode's function's cog address
-  P_CHUNKS    = 8           ' hub address of the chunk directory (MAX_CHUNKS longs)
+  P_CHUNKS    = 8           ' hub address of the chunk directory (MAX_CHUNKS words)
   P_COUNT     = 12          ' hub address of the number of chunks
   P_LOADED    = 16          ' set by the cog once its code is loaded
 
@@ -556,9 +556,9 @@ set_at_ret    ret
 ' u = the hub address of entry v. Changes t.
 entry_at      mov       u, v
               shr       u, #3
-              shl       u, #2
+              shl       u, #1
               add       u, chunks
-              rdlong    u, u
+              rdword    u, u
               mov       t, v
               and       t, #7
               shl       t, #2
