@@ -66,7 +66,9 @@ for folder in "${programs[@]}"; do
   cp "$repo"/chip/*.spin "$build/"
   cp "$dir/$name.spi" "$build/Diru-V4.spin"
   cp "$dir/$name.bin" "$build/"
-  if ! (cd "$build" && "${compile[@]}" >build.log 2>&1); then
+  # flexspin writes a binary larger than the hub RAM with only a warning.
+  if ! (cd "$build" && "${compile[@]}" >build.log 2>&1) ||
+    [ "$(wc -c <"$build/sim.binary")" -gt 32768 ]; then
     # The Spin compiler cannot place an image that leaves no room for the interpreter.
     if [ "$(wc -c <"$dir/$name.bin")" -gt 24000 ]; then
       unfit_images="$unfit_images $name"
