@@ -19,10 +19,8 @@ CON
   CTRL_D      = $04         ' Ctrl-D: the end of the input
   CTRL_Z      = $1A         ' Ctrl-Z: the end of the input too
 
-VAR
-  long  cog
-
 DAT
+cog           long      0
 ' The ring buffers and their indexes, shared with the serial cog: the writer of a buffer
 ' advances its head, the reader its tail.
 rx_head       long      0

@@ -8,7 +8,7 @@ CON
   _clkmode      = xtal1 + pll16x
   _xinfreq      = 5_000_000
 
-  STACK_LONGS   = 128       ' this cog's Spin stack, between the program and the store
+  STACK_LONGS   = 96        ' this cog's Spin stack, at the top of the hub RAM (at most 65 used)
   FILES         = 5         ' cells 5 to 8 are the file variables input, output, prd, prr
   EXTREME       = 5         ' the extreme stack pointer at the start, as in the P4 interpreter
   NIL           = 1_070_001 ' nil, as the P4 interpreter has it: no cell of any store
@@ -31,11 +31,12 @@ CON
   ' Marks of the host's framing in a simulation build (see kelpio.spin).
   EVENT_END     = "E"
   EVENT_ERROR   = "R"
+  EVENT_STORE   = "S"
 
 OBJ
   p4 : "Diru-V4"
-  vm : "kelpvm"
   io : "kelpio"
+  vm : "kelpvm"               ' last: its hub copy becomes part of the store
 
 DAT
 mailbox       long      0[vm#MB_LONGS]
@@ -53,7 +54,8 @@ look0         long      NOT_READ        ' the byte input is at, or -1 at its end
 look1         long      NOT_READ        ' the byte after it
 column        long      0       ' bytes written since the last line end (for messages)
 
-' Which handler of kelpvm runs each opcode of the wrapper.
+' Which handler of kelpvm runs each opcode of the wrapper: the dispatch table is built from
+' this list.
 pairs         byte      p4#Opc_CSPELN, vm#H_SERVICE, p4#Opc_CSPEOF, vm#H_SERVICE, p4#Opc_CSPGET, vm#H_SERVICE
               byte      p4#Opc_CSPNEW, vm#H_SERVICE, p4#Opc_CSPPUT, vm#H_SERVICE, p4#Opc_CSPRDC, vm#H_SERVICE
               byte      p4#Opc_CSPRDI, vm#H_SERVICE, p4#Opc_CSPRLN, vm#H_SERVICE, p4#Opc_CSPRST, vm#H_SERVICE
@@ -95,7 +97,7 @@ pairs         byte      p4#Opc_CSPELN, vm#H_SERVICE, p4#Opc_CSPEOF, vm#H_SERVICE
               byte      p4#Opc_SGS, vm#H_SERVICE, p4#Opc_SQI, vm#H_SERVICE, p4#Opc_SQR, vm#H_SERVICE
               byte      p4#Opc_SROX_B, vm#H_SRO_B, p4#Opc_SROX_W, vm#H_SRO_W, p4#Opc_STOX, vm#H_STO
               byte      p4#Opc_STP, vm#H_SERVICE, p4#Opc_STRX_BB, vm#H_STR_BB, p4#Opc_STRX_BW, vm#H_STR_BW
-              byte      p4#Opc_TRC, vm#H_SERVICE, p4#Opc_UJC, vm#H_UJC, p4#Opc_UJP_A, vm#H_UJP
+              byte      p4#Opc_TRC, vm#H_SERVICE, p4#Opc_UJC, vm#H_SERVICE, p4#Opc_UJP_A, vm#H_UJP
               byte      p4#Opc_UNI, vm#H_SERVICE, p4#Opc_XJP, vm#H_SERVICE
 
 ' The listing name of every opcode, as messages show it: the opcode, then the name with bit 7
@@ -229,16 +231,40 @@ names         byte      p4#Opc_CSPELN, "cspel", "n" | $80
               byte      p4#Opc_UNI, "un", "i" | $80
               byte      p4#Opc_XJP, "xj", "p" | $80
 
-PUB main | first
-'' Lays out the store behind the program, starts the serial line and the interpreter cog,
-'' then runs the instructions that the interpreter cog hands over, until the program ends.
-  first := (word[$0A] #> word[$0E]) + STACK_LONGS * 4 + 4
-  base := (first + 3) & !3
-  cells := ($8000 - base) >> 2
+PUB main
+'' Moves this cog's Spin stack to the top of the hub RAM (the store will take the place of
+'' the interpreter cog's code once that is loaded), then starts the program.
+#ifdef __FLEXSPIN__
+  start_up
+#else
+  coginit(cogid, start_up, $8000 - STACK_LONGS * 4)
+#endif
+
+' Starts the serial line and the interpreter cog, lays out the store behind the program, and
+' runs the instructions that the interpreter cog hands over, until the program ends.
+PRI start_up | top_of_store
   image := p4.BytecodeStart
   io.start
+  mailbox[0] := 1
+  core := vm.start(@mailbox, @table, @pairs)
+  ' The cog answers in MB_A once its code is loaded.
+  repeat until long[@mailbox][vm#MB_A >> 2]
+#ifdef __FLEXSPIN__
+  base := (word[$0A] #> word[$0E]) + STACK_LONGS * 4 + 4
+  top_of_store := $8000
+#else
+  base := vm.free_from + 4
+  top_of_store := $8000 - STACK_LONGS * 4
+#endif
+  base := (base + 3) & !3
+  cells := (top_of_store - base) >> 2
   longfill(base - 4, 0, cells + 1)
-  build_table
+#ifdef SIMULATION
+  ' The host learns the size of the store.
+  io.event(EVENT_STORE)
+  say_number(cells, true)
+  io.raw(LF)
+#endif
   long[@mailbox][vm#MB_PC >> 2] := image + 1
   long[@mailbox][vm#MB_SP >> 2] := base - 4
   long[@mailbox][vm#MB_MP >> 2] := base
@@ -249,15 +275,8 @@ PUB main | first
   long[@mailbox][vm#MB_CELLS >> 2] := cells
   long[@mailbox][vm#MB_IMG >> 2] := image
   long[@mailbox][vm#MB_TBL >> 2] := @table
-  core := vm.start(@mailbox)
+  mailbox[0] := 0
   serve
-
-PRI build_table | p, h
-  p := @pairs
-  repeat 128
-    h := byte[p + 1]
-    table[byte[p]] := vm.handler(h) | vm.length(h) << 9
-    p += 2
 
 ' The requests of the interpreter cog, one at a time. Each names the instruction by its entry
 ' in the dispatch table, which gives its opcode and its length.
@@ -318,6 +337,8 @@ PRI run_instruction | op
       arithmetic(op)
     p4#Opc_XJP:
       case_jump
+    p4#Opc_UJC:
+      fail(@no_case)
     p4#Opc_LCA_B, p4#Opc_LCA_W:
       ' The address of a string constant: the hub address of its first character, with bit 31
       ' set so that no cell address is one.
@@ -369,7 +390,11 @@ PRI case_jump | index, p, n, op
       p += 3
     elseif op == p4#Opc_UJC
       if n == index
-        fail_number(string("no case of the case statement has the value "), index, 0)
+        begin_message
+        say(@no_case)
+        io.raw(" ")
+        say_number(index, true)
+        end_message
       p++
     else
       begin_message
@@ -379,6 +404,10 @@ PRI case_jump | index, p, n, op
       say_number(n, true)
       end_message
     n++
+
+DAT
+no_case       byte      "no case of the case statement has the value", 0
+no_set_room   byte      "the store has no room for another set: the program does not fit the chip", 0
 
 '--- files -------------------------------------------------------------------------------------
 PRI file_of(cell)
@@ -446,8 +475,8 @@ PRI write_field(text, length, width)
   repeat length
     out(byte[text++])
 
-VAR
-  byte  digits[12]
+DAT
+digits        byte      0[12]
 
 ' The decimal digits of value, signed or not, in `digits`; returns their count.
 PRI decimal(value, signed) | n, i, c
@@ -812,7 +841,7 @@ PRI free_entry | count, number, entry, owner
       if owner == 0 or not live(owner) or long[owner] <> SET_TAG | number
         return number
     add_chunk
-  fail(string("the store has no room for another set"))
+  fail(@no_set_room)
 
 ' Cells of the stack up to its top, and of the heap.
 PRI live(hub)
@@ -842,7 +871,7 @@ PRI keep_chunks | i, highest, place, old, j
       return
     place := reg(vm#MB_NP) - CHUNK_LONGS << 2
     if place =< reg(vm#MB_EP)
-      fail(string("the store has no room for another set"))
+      fail(@no_set_room)
     old := chunks[highest]
     if place > old
       repeat j from CHUNK_LONGS - 1 to 0
@@ -959,7 +988,6 @@ PRI core_error(kind, value, low, high)
     vm#E_NIL:       fail(string("nil pointer used"))
     vm#E_POINTER:   fail_number(string("invalid pointer "), value, 0)
     vm#E_ADDRESS:   bad_address(value)
-    vm#E_UJC:       fail(string("no case of the case statement has the value"))
 
 PRI range_error(what, value, low, high)
   begin_message

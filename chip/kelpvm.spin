@@ -45,7 +45,6 @@ CON
   E_NIL       = 5           ' nil pointer used
   E_POINTER   = 6           ' invalid pointer MB_B
   E_ADDRESS   = 7           ' address MB_B is no cell of the store
-  E_UJC       = 8           ' a ujc reached
 
   ' Handler numbers: the order of the list `handlers` below.
   H_SERVICE   = 0
@@ -116,20 +115,25 @@ CON
   H_RETP      = 65
   H_UJP       = 66
   H_FJP       = 67
-  H_UJC       = 68
-  H_COUNT    = 69
+  H_COUNT    = 68
 
-PUB start(mailbox)
-'' Starts the cog on the mailbox, which the Spin cog has filled; returns the cog + 1, or 0.
+PUB start(mailbox, table, pairs) | p, h
+'' Builds the dispatch table (128 words: a handler's cog address, the instruction's length in
+'' bytes 9 to 11) from the pairs (opcode, handler number) and starts the cog on the mailbox;
+'' returns the cog + 1, or 0. The cog holds on until MB_CMD is 0, and sets MB_A once its code
+'' is loaded.
+  p := pairs
+  repeat 128
+    h := byte[p + 1]
+    word[table][byte[p]] := word[@handlers][h] | byte[@lengths][h] << 9
+    p += 2
+  long[mailbox][MB_A >> 2] := 0
   return cognew(@entry, mailbox) + 1
 
-PUB handler(number)
-'' The cog address of a handler, for the dispatch table.
-  return word[@handlers][number]
-
-PUB length(number)
-'' The length in bytes of the instructions that a handler runs, opcode and operands.
-  return byte[@lengths][number]
+PUB free_from
+'' The hub address from which on this object is no longer needed once its cog runs: its code
+'' has been loaded into the cog.
+  return @handlers
 
 DAT
 handlers      word      run_service, run_service_b, run_service_w, run_push_b, run_push_w, run_push_l
@@ -143,7 +147,7 @@ handlers      word      run_service, run_service_b, run_service_w, run_push_b, r
               word      run_chkb, run_chkc_zb, run_chkc_ob, run_chkc_bb, run_chki_b, run_chki_w
               word      run_mst_z, run_mst_o, run_mst_b, run_cup_zw, run_cup_ow, run_cup_bw
               word      run_ent1_b, run_ent1_w, run_ent2_b, run_ent2_w, run_retx, run_retp
-              word      run_ujp, run_fjp, run_ujc
+              word      run_ujp, run_fjp
 lengths       byte      1, 2, 3, 2, 3, 5
               byte      1, 1, 1, 3, 4, 3
               byte      4, 2, 3, 3, 4, 2
@@ -155,7 +159,7 @@ lengths       byte      1, 2, 3, 2, 3, 5
               byte      1, 2, 2, 3, 2, 3
               byte      1, 1, 2, 3, 3, 4
               byte      2, 3, 2, 3, 1, 1
-              byte      3, 3, 1
+              byte      3, 3
 
 '-------------------------------------------------------------------------------------------
 ' Registers: pc, sp, mp, np and ep are hub addresses; a cell index c is the hub address
@@ -511,9 +515,8 @@ run_chki_w    call      #fetch_w
 ' mst: the static link, the dynamic link and ep go to the cells 2 to 4 above the top.
 run_mst_z     mov       fr, mp
               jmp       #mst_at
-run_mst_o     mov       fr, mp
-              mov       lvl, #1
-              call      #walk
+run_mst_o     mov       lvl, #1
+              jmpret    frame_ret, #frame_of
               jmp       #mst_at
 run_mst_b     call      #frame
 mst_at        mov       t, sp
@@ -606,16 +609,13 @@ run_fjp       call      #fetch_w
         if_z  add       pc, a
               jmp       #pop
 
-run_ujc       mov       a, #E_UJC
-              jmp       #fail
-
 '--- the Spin cog's share ------------------------------------------------------------------------
-run_service_b rdbyte    a, pc
-              add       pc, #1
+run_service   mov       a, #0
               jmp       #service_at
 run_service_w call      #fetch_w
               jmp       #service_at
-run_service   mov       a, #0
+run_service_b rdbyte    a, pc
+              add       pc, #1
 service_at    mov       cmd, #CMD_OP
               call      #call_spin
               call      #reload
@@ -694,7 +694,7 @@ get_block_ret ret
 ' The level byte, then fr = the frame that many static links out from the current one.
 frame         rdbyte    lvl, pc
               add       pc, #1
-              mov       fr, mp
+frame_of      mov       fr, mp
               tjz       lvl, #frame_ret
               call      #walk
 frame_ret     ret
@@ -749,15 +749,24 @@ multiply_ret  ret
 nil           long      1_070_001
 d_one         long      1 << 9
 
-' The start, run once; the registers op .. b take its place afterwards.
+' The start, run once: it says that the cog is loaded, then holds on until the Spin cog has
+' laid out the store. The registers op .. pc take its place afterwards, so that its last
+' instructions (boot_end) stand outside it.
+boot_end      call      #reload
+              jmp       #loop
+
 boot          mov       mb, par
+              mov       t, mb
+              add       t, #MB_A
+              wrlong    t, t
+:hold         rdlong    t, mb wz
+        if_nz jmp       #:hold
               mov       t, mb
               add       t, #MB_BASE
               movd      get_next, #base
               mov       k, #4
               call      #get_block
-              call      #reload
-              jmp       #loop
+              jmp       #boot_end
 
 ' Registers. a .. ep lie in the order of the mailbox, and base .. tbl in that of its fixed part.
               org       boot

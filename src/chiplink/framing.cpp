@@ -41,6 +41,16 @@ void ConsoleDecoder::Feed(std::string_view bytes, LinkOutput& out) {
           state_ = State::Done;
         } else if (c == 'R') {
           state_ = State::Error;
+        } else if (c == 'S') {
+          out.storeCells = 0;
+          state_ = State::Store;
+        }
+        break;
+      case State::Store:
+        if (c == '\n') {
+          state_ = State::Output;
+        } else if (c >= '0' && c <= '9' && out.storeCells < 100'000'000) {
+          out.storeCells = out.storeCells * 10 + (c - '0');
         }
         break;
       case State::Error:

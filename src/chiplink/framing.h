@@ -24,11 +24,13 @@ struct LinkOutput {
   std::string error;   // the run-time error message line, without its line end
   bool ended = false;  // the program ended (normally or with its error)
   bool failed = false; // the program stopped with a run-time error
+  long storeCells = -1; // the cells of the store that the chip laid out, once it says
 };
 
 // Reads the output of a build made for simulation, which frames it: DLE DLE is a DLE of the
 // program's, DLE "C" a carriage return (the simulator's console writes none), DLE "E" the end
-// of the program, and DLE "R" a run-time error, whose message runs to the next line feed.
+// of the program, DLE "R" a run-time error, whose message runs to the next line feed, and
+// DLE "S" the size of the store in cells, in decimal up to a line feed, at the start.
 class ConsoleDecoder {
  public:
   // Takes the next bytes; what they complete is added to `out`. Bytes after the end are
@@ -36,7 +38,7 @@ class ConsoleDecoder {
   void Feed(std::string_view bytes, LinkOutput& out);
 
  private:
-  enum class State { Output, Escape, Error, Done };
+  enum class State { Output, Escape, Error, Store, Done };
   State state_ = State::Output;
 };
 

@@ -25,6 +25,8 @@ constexpr std::string_view kHelp =
     "                   chip (default 2000000000, 25 seconds; at most 2147483647)\n"
     "  --spinsim PATH   the simulator to run (default: $KELPMOOR_SPINSIM, else spinsim on\n"
     "                   the PATH)\n"
+    "  --show-store     say at the end how many cells the store had (a build for simulation\n"
+    "                   tells)\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -77,6 +79,29 @@ std::optional<int64_t> Number(std::string_view text) {
   return value;
 }
 
+// What the run comes to, said on standard error where it is not the program's own end.
+template <typename Say>
+int Outcome(const SimulationOptions& options, const Collected& collected, int status, Say say) {
+  const LinkOutput& out = collected.out;
+  if (collected.outputFailed) {
+    say("cannot write the program's output: " +
+        collected.platform->StandardOutput().FailureReason());
+    return SimulationFailed;
+  }
+  if (out.failed) {
+    collected.platform->StandardError().Write(out.error + "\n");
+    return SimulationRunTimeError;
+  }
+  if (out.ended) return SimulationEnded;
+  if (status != 0) {
+    say(options.simulator + " ended with exit code " + Decimal(status));
+    return SimulationFailed;
+  }
+  say("the program did not end within " + Decimal(options.cycles) + " clock cycles (" +
+      Decimal(options.cycles / 80'000) + " ms of the chip's time at 80 MHz): stopped");
+  return SimulationFailed;
+}
+
 }  // namespace
 
 int RunSimulation(const SimulationOptions& options, Platform& platform, SimulatorProcess& process) {
@@ -97,23 +122,12 @@ int RunSimulation(const SimulationOptions& options, Platform& platform, Simulato
   }
   if (options.serial) collected.serial.Finish(collected.out);
   WriteOutput(collected);
-  const LinkOutput& out = collected.out;
-  if (collected.outputFailed) {
-    say("cannot write the program's output: " + platform.StandardOutput().FailureReason());
-    return SimulationFailed;
+  const int result = Outcome(options, collected, status, say);
+  // Said last, so that a run-time error stays the first line on standard error.
+  if (options.showStore && collected.out.storeCells >= 0) {
+    say("the store had " + Decimal(collected.out.storeCells) + " cells");
   }
-  if (out.failed) {
-    platform.StandardError().Write(out.error + "\n");
-    return SimulationRunTimeError;
-  }
-  if (out.ended) return SimulationEnded;
-  if (status != 0) {
-    say(options.simulator + " ended with exit code " + Decimal(status));
-    return SimulationFailed;
-  }
-  say("the program did not end within " + Decimal(options.cycles) + " clock cycles (" +
-      Decimal(options.cycles / 80'000) + " ms of the chip's time at 80 MHz): stopped");
-  return SimulationFailed;
+  return result;
 }
 
 int RunSimulatorCommand(const std::vector<std::string_view>& arguments, Platform& platform,
@@ -137,6 +151,8 @@ int RunSimulatorCommand(const std::vector<std::string_view>& arguments, Platform
           options.cycles = *cycles;
         }
       }
+    } else if (line.Is("--show-store")) {
+      options.showStore = true;
     } else if (line.Is("--spinsim")) {
       if (std::optional<std::string_view> value = line.Value()) options.simulator = *value;
     } else {

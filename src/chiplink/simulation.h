@@ -36,6 +36,8 @@ struct SimulationOptions {
   // The limit of simulated time, in clock cycles of the 80 MHz chip (the simulator counts
   // them in 32 bits).
   int64_t cycles = 2'000'000'000;
+  // Say at the end how many cells the chip's store had.
+  bool showStore = false;
 };
 
 inline constexpr int64_t kMaxSimulatedCycles = 2'147'483'647;

@@ -35,20 +35,8 @@ for folder in "$@"; do
 done
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
-stack_longs=$(sed -n 's/^ *STACK_LONGS *= *\([0-9]*\).*/\1/p' "$repo/chip/kelpmoor.spin")
-
-# The cells of the store that the interpreter lays out behind the program and its Spin stack,
-# as its start-up does: from the binary's header (the start of the stack).
-store_cells() {
-  local dbase dcurr first
-  dbase=$(od -An -tu2 -j10 -N2 "$1" | tr -d ' ')
-  dcurr=$(od -An -tu2 -j14 -N2 "$1" | tr -d ' ')
-  first=$(( (dbase > dcurr ? dbase : dcurr) + stack_longs * 4 + 4 ))
-  echo $(( (32768 - ((first + 3) / 4 * 4)) / 4 ))
-}
-
 passed=0 failures=0
-unfit= unended= imageless=
+unfit= unfit_images= unended= imageless=
 for folder in "${programs[@]}"; do
   name=$(basename "$folder")
   [ -f "$folder/$name.p4" ] || continue
@@ -67,38 +55,59 @@ for folder in "${programs[@]}"; do
   cp "$dir/$name.spi" "$build/Diru-V4.spin"
   cp "$dir/$name.bin" "$build/"
   if ! (cd "$build" && "$openspin" -q -u -DSIMULATION -o sim.binary kelpmoor.spin >build.log 2>&1); then
+    # The Spin compiler cannot place an image that leaves no room for the interpreter.
+    if [ "$(wc -c <"$dir/$name.bin")" -gt 24000 ]; then
+      unfit_images="$unfit_images $name"
+      continue
+    fi
     echo "FAIL $name: the interpreter does not compile with its image:"
     head -n 5 "$build/build.log"
     failures=$((failures + 1))
     continue
   fi
-  cells=$(store_cells "$build/sim.binary")
-  "$runner" --store "$cells" "$dir/$name.bin" <"$input" >"$dir/run.out" 2>"$dir/run.err"
-  run_status=$?
-  "$simulate" --cycles "$cycles" "$build/sim.binary" <"$input" >"$dir/chip.out" 2>"$dir/chip.err"
+  # The chip says how large its store is, on the last line of its standard error.
+  "$simulate" --show-store --cycles "$cycles" "$build/sim.binary" <"$input" >"$dir/chip.out" \
+    2>"$dir/chip.all"
   chip_status=$?
-  if [ "$chip_status" -eq 1 ] && grep -q "did not end within" "$dir/chip.err" &&
-    cmp -s "$dir/chip.out" <(head -c "$(wc -c <"$dir/chip.out")" "$dir/run.out"); then
-    unended="$unended $name"
+  cells=$(sed -n 's/^kelpmoor-sim: the store had \([0-9]*\) cells$/\1/p' "$dir/chip.all")
+  grep -v '^kelpmoor-sim: the store had [0-9]* cells$' "$dir/chip.all" >"$dir/chip.err"
+  "$runner" --store "${cells:-30001}" "$dir/$name.bin" <"$input" >"$dir/run.out" 2>"$dir/run.err"
+  run_status=$?
+  # The chip has no prd and prr, where the runner's come from its command line.
+  sed -i 's/, but no --\(pr[dr]\) FILE was given$/, but the chip has no file \1/' "$dir/run.err"
+  if [ "$chip_status" -eq "$run_status" ] && cmp -s "$dir/chip.out" "$dir/run.out" &&
+    cmp -s "$dir/chip.err" "$dir/run.err"; then
+    passed=$((passed + 1))
+    # The same program with the runner's own store shows whether it fits the chip.
+    if [ "$run_status" -ne 0 ] && "$runner" "$dir/$name.bin" <"$input" >/dev/null 2>&1; then
+      unfit="$unfit $name"
+    fi
     continue
   fi
-  if [ "$chip_status" -ne "$run_status" ] || ! cmp -s "$dir/chip.out" "$dir/run.out" ||
-    ! cmp -s "$dir/chip.err" "$dir/run.err"; then
-    echo "FAIL $name: the chip (exit code $chip_status) and kelpmoor-run --store $cells (exit code $run_status) differ:"
-    diff "$dir/run.out" "$dir/chip.out" | head -n 10
-    diff "$dir/run.err" "$dir/chip.err" | head -n 4
-    failures=$((failures + 1))
-    continue
+  "$runner" "$dir/$name.bin" <"$input" >"$dir/full.out" 2>/dev/null
+  full_status=$?
+  if cmp -s "$dir/chip.out" <(head -c "$(wc -c <"$dir/chip.out")" "$dir/full.out"); then
+    if [ "$chip_status" -eq 1 ] && grep -q "did not end within" "$dir/chip.err"; then
+      unended="$unended $name"
+      continue
+    fi
+    # Sets take their elements from the chip's store too: a program of sets that the store
+    # does not hold stops a little earlier than the runner with as many cells.
+    if [ "$chip_status" -eq 2 ] && [ "$full_status" -eq 0 ] &&
+      grep -q "the stack meets the heap\|the heap is exhausted\|does not fit the chip" "$dir/chip.err"; then
+      unfit="$unfit $name"
+      continue
+    fi
   fi
-  # The same program with the runner's own store shows whether it fits the chip.
-  if [ "$run_status" -ne 0 ] && "$runner" "$dir/$name.bin" <"$input" >/dev/null 2>&1; then
-    unfit="$unfit $name"
-  fi
-  passed=$((passed + 1))
+  echo "FAIL $name: the chip (exit code $chip_status) and kelpmoor-run --store $cells (exit code $run_status) differ:"
+  diff "$dir/run.out" "$dir/chip.out" | head -n 10
+  diff "$dir/run.err" "$dir/chip.err" | head -n 4
+  failures=$((failures + 1))
 done
 
 echo "$passed programs print on the chip what kelpmoor-run prints with the chip's store"
-[ -z "$unfit" ] || echo "their store does not fit the chip (the runner's store error, as the runner gives it):$unfit"
+[ -z "$unfit" ] || echo "their store does not fit the chip (they stop with a store error):$unfit"
+[ -z "$unfit_images" ] || echo "their image leaves no room for the interpreter:$unfit_images"
 [ -z "$unended" ] || echo "not ended within $cycles cycles (their output so far is the runner's):$unended"
 [ -z "$imageless" ] || echo "no image (the bytecode cannot hold them):$imageless"
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

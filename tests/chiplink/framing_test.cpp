@@ -58,8 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "out", "kelpmoor-run: run-time error at 0035 (chki b): x", true, true},
         ConsoleCase{"error_not_yet_complete", "\x10" "Rkelpmoor-run: run", "",
                     "kelpmoor-run: run", false, false},
-        ConsoleCase{"bytes_after_the_end_are_ignored", "x\x10" "Eyz", "x", "", true, false}),
+        ConsoleCase{"bytes_after_the_end_are_ignored", "x\x10" "Eyz", "x", "", true, false},
+        ConsoleCase{"the_store_size_is_no_output", "\x10" "S4917\nok\x10" "E", "ok", "", true,
+                    false}),
     [](const ::testing::TestParamInfo<ConsoleCase>& info) { return info.param.name; });
+
+TEST(ConsoleOutputStore, TheChipSaysHowLargeItsStoreIs) {
+  ConsoleDecoder decoder;
+  LinkOutput out;
+  EXPECT_EQ(out.storeCells, -1);
+  decoder.Feed("\x10S49", out);
+  decoder.Feed("17\nhi", out);
+  EXPECT_EQ(out.storeCells, 4917);
+  EXPECT_EQ(out.output, "hi");
+}
 
 TEST(SerialOutput, TurnsLineEndsIntoLineFeedsAndFindsTheError) {
   SerialDecoder decoder;
