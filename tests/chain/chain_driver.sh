@@ -107,6 +107,19 @@ expect_status 1
 expect_err_line "kelpmoor-chain: the program uses real numbers (ldcr), which the V4 bytecode cannot hold"
 (cd "$folder" && expect_gone prog.bin prog.spi Diru-V4.bin Diru-V4.spi)
 
+case_name="a failed image stage leaves none of its outputs"
+# As on a full disk at its last output: the stage wrote the others, then failed.
+printf '#!/bin/sh\n"%s" "$@"; status=$?\ncase $1 in *.lst) exit 1 ;; esac\nexit $status\n' "$tool" \
+  >"$work/fails-at-the-image"
+chmod +x "$work/fails-at-the-image"
+folder=$(new_program failing-image prog)
+run_chain -t -k "$work/fails-at-the-image" "$folder/prog"
+expect_status 1
+expect_err "kelpmoor-chain: prog.lis is missing, so compile errors were not checked
+kelpmoor-chain: the image stage failed on prog.lst (exit code 1)"
+[ -f "$folder/prog.lst" ] || fail "the output of the stage before it was removed"
+(cd "$folder" && expect_gone prog.bin prog.spi Diru-V4.bin Diru-V4.spi template.txt)
+
 case_name="an empty listing is not a check"
 folder=$(new_program empty-listing prog)
 printf '\r\n   \n' >"$folder/prog.lis"
@@ -168,7 +181,7 @@ run_chain -p fakes/crashing compiled/hello
 expect_status 1
 expect_err "pcom: cannot go on
 kelpmoor-chain: the compile stage failed on hello.pas (exit code 3)"
-(cd "$folder" && expect_gone hello.p4 hello.bin)
+(cd "$folder" && expect_gone hello.p4 hello.lis hello.bin)
 
 case_name="a pcom that writes no p-code"
 run_chain -p fakes/silent compiled/hello
@@ -199,6 +212,41 @@ run_chain "PATH=$fakes:$path" "$folder/hello"
 expect_status 0
 [ "$(head -n 1 "$work/out")" = "compile   pcom hello.p4 < hello.pas > hello.lis" ] ||
   fail "stdout: $out"
+
+case_name="names that kelpmoor or pcom would read as options are refused"
+# The compile errors of such a program were once passed over (grep took the name for an
+# option), and kelpmoor showed its help screen for a program named -h.
+mkdir -p "$work/dashes"
+for name in -e -h "semi;colon"; do
+  for ext in p4 lis pas; do
+    cp "$repo/tests/fixtures/pcom/errmany/errmany.$ext" "$work/dashes/$name.$ext"
+  done
+  for argument in "dashes/$name" "./dashes/$name.p4"; do
+    run_chain -- "$argument"
+    expect_status 2
+    expect_err "kelpmoor-chain: '$name' cannot be the name of a program: kelpmoor and pcom would read it as an option (a name may not begin with '-' or hold ';')"
+  done
+  [ "$(ls "$work/dashes" | grep -c -F -e "$name")" -eq 3 ] || fail "files were made for '$name'"
+done
+cd "$work/dashes" && run_chain -- -e
+cd "$work" || exit 1
+expect_status 2
+[[ $err == "kelpmoor-chain: '-e' cannot be"* ]] || fail "-- -e: $err"
+
+case_name="names in messages stay as they are"
+folder=$(new_program 'back\nslash' prog)
+run_chain "$folder/prog"
+expect_status 0
+[[ $out == *"Made in $folder:"* ]] || fail "stdout: $out"
+expect_err "kelpmoor-chain: prog.lis is missing, so compile errors were not checked"
+
+case_name="a reader that stops early leaves no temporary file"
+mkdir -p "$work/tmp"
+folder=$(new_program early prog)
+TMPDIR=$work/tmp env "PATH=$path" "KELPMOOR=$tool" sh "$chain" "$folder/prog" 2>/dev/null | true
+status=${PIPESTATUS[0]}
+[ "$status" -eq 141 ] || [ "$status" -eq 0 ] || fail "exit code $status"
+[ -z "$(ls -A "$work/tmp")" ] || fail "left in TMPDIR: $(ls -A "$work/tmp")"
 
 case_name="--help, -h, --version and -V"
 run_chain --help
