@@ -71,18 +71,27 @@ extern "C" void EndOnSignal(int signal) {
   raise(signal);
 }
 
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kEndingSignals) sigaddset(&set, signal);
+  return set;
+}
+
+// What the size limit's signal did before it was ignored, for the children.
+void (*sizeLimitSignal)(int) = SIG_DFL;
+
 void InstallHandlers() {
   struct sigaction action {};
   action.sa_handler = EndOnSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
+  action.sa_mask = EndingSignalSet();
   for (int signal : kEndingSignals) {
     struct sigaction previous {};
     if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
     sigaction(signal, &action, nullptr);
   }
 #ifdef SIGXFSZ
-  std::signal(SIGXFSZ, SIG_IGN);
+  sizeLimitSignal = std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 
@@ -93,6 +102,43 @@ void InstallHandlers() {}
 #endif
 
 }  // namespace
+
+#if !defined(_WIN32)
+
+struct EndingSignalsHeldBack::Mask {
+  sigset_t set;
+};
+
+EndingSignalsHeldBack::EndingSignalsHeldBack() : previous_(std::make_unique<Mask>()) {
+  const sigset_t ending = EndingSignalSet();
+  sigprocmask(SIG_BLOCK, &ending, &previous_->set);
+}
+
+EndingSignalsHeldBack::~EndingSignalsHeldBack() {
+  sigprocmask(SIG_SETMASK, &previous_->set, nullptr);
+}
+
+void EndingSignalsHeldBack::InTheChild() {
+  for (int signal : kEndingSignals) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+      std::signal(signal, SIG_DFL);
+    }
+  }
+#ifdef SIGXFSZ
+  if (sizeLimitSignal != SIG_ERR) std::signal(SIGXFSZ, sizeLimitSignal);
+#endif
+  sigprocmask(SIG_SETMASK, &previous_->set, nullptr);
+}
+
+#else
+
+struct EndingSignalsHeldBack::Mask {};
+EndingSignalsHeldBack::EndingSignalsHeldBack() = default;
+EndingSignalsHeldBack::~EndingSignalsHeldBack() = default;
+void EndingSignalsHeldBack::InTheChild() {}
+
+#endif
 
 void EndCleanlyOnSignals() {
   static const bool installed = (InstallHandlers(), true);

@@ -2,6 +2,7 @@
 // holds for the standard streams, removes its unfinished outputs and stops its child processes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "driver/byte_stream.h"
@@ -33,6 +34,25 @@ class UnfinishedFile {
  private:
   std::string path_;
   int slot_;
+};
+
+// Holds back the signals that end a process while it lives; one that comes meanwhile is
+// handled when it ends. A child is started under it, so that the handlers know the child
+// before any such signal can reach them.
+class EndingSignalsHeldBack {
+ public:
+  EndingSignalsHeldBack();
+  ~EndingSignalsHeldBack();
+  EndingSignalsHeldBack(const EndingSignalsHeldBack&) = delete;
+  EndingSignalsHeldBack& operator=(const EndingSignalsHeldBack&) = delete;
+  // In the child, before it runs another program: the signals at their defaults (but those
+  // ignored, which stay ignored) and no longer held back, so that this process's handlers
+  // never run in it.
+  void InTheChild();
+
+ private:
+  struct Mask;
+  std::unique_ptr<Mask> previous_;
 };
 
 // A child process that a signal ending this process ends too, while the object lives (a
