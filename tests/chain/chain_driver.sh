@@ -240,6 +240,12 @@ expect_status 0
 [[ $out == *"Made in $folder:"* ]] || fail "stdout: $out"
 expect_err "kelpmoor-chain: prog.lis is missing, so compile errors were not checked"
 
+case_name="a folder whose name begins with a dash"
+new_program -dashed prog >/dev/null
+run_chain -r -- -dashed/prog
+expect_status 0
+[[ $out == *"Made in -dashed:"* && $out == *"Hello from Pascal-P4!"* ]] || fail "stdout: $out"
+
 case_name="a reader that stops early leaves no temporary file"
 mkdir -p "$work/tmp"
 folder=$(new_program early prog)

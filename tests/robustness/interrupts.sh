@@ -7,6 +7,7 @@
 set -u
 tool=$(realpath "$1")
 runner=$(dirname "$tool")/kelpmoor-run
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -168,6 +169,30 @@ for delay in 0.005 0.01 0.02 0.04 0.08 0.16 0.5; do
   expect_files "big.p4 big.p4a earlier.p4a whole.p4a "
 done
 [ -n "$ended" ] || echo "note: no run was ended by the interrupt on this machine"
+rm -f big.p4a earlier.p4a whole.p4a
+
+# The same for the chain driver, interrupted in any of its stages (the assembly of so much code
+# fails: its entry jump cannot reach beyond 64 KB, so the chain ends there).
+case_name="an interrupted chain leaves each output whole or none"
+mkdir "$work/tmp"
+chain() {
+  TMPDIR=$work/tmp SOURCE_DATE_EPOCH=0 KELPMOOR=$tool \
+    timeout --preserve-status -s INT "$1" sh "$repo/tools/kelpmoor-chain" big >/dev/null 2>&1
+}
+chain 60
+whole_status=$?
+mkdir whole
+mv big.p4a big.p4b whole/ || fail "the whole chain made too little"
+for delay in 0.01 0.05 0.1 0.2 0.4 0.8; do
+  chain "$delay"
+  status=$?
+  [ "$status" -eq 130 ] || [ "$status" -eq "$whole_status" ] || fail "after ${delay}s: exit code $status"
+  for file in big.*; do
+    [ "$file" = big.p4 ] || cmp -s "$file" "whole/$file" || fail "after ${delay}s: $file is not whole"
+  done
+  [ -z "$(ls -A "$work/tmp")" ] || fail "after ${delay}s: left in TMPDIR: $(ls -A "$work/tmp")"
+  rm -f big.p4?
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
