@@ -144,8 +144,9 @@ void InputText::Get() {
   if (Peek() >= 0) Advance();
 }
 
+// The held bytes are not cleared first: only those that the count covers are ever read.
 OutputText::OutputText(ByteSink& sink)
-    : sink_(sink), held_(std::make_unique<HeldBytes>()), lineByLine_(sink.IsTerminal()) {
+    : sink_(sink), held_(new HeldBytes), lineByLine_(sink.IsTerminal()) {
   sink_.Hold(held_.get());
 }
 
@@ -162,7 +163,7 @@ void OutputText::LimitTo(uint64_t bytes, std::string name) {
 
 void OutputText::SetRoom() {
   const uint64_t left = limit_ - std::min(limit_, handedOn_);
-  room_ = static_cast<size_t>(std::min<uint64_t>(HeldBytes::kCapacity, left + 1));
+  room_ = left >= HeldBytes::kCapacity ? HeldBytes::kCapacity : static_cast<size_t>(left) + 1;
 }
 
 void OutputText::Flush() {
