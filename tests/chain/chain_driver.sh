@@ -254,6 +254,43 @@ status=${PIPESTATUS[0]}
 [ "$status" -eq 141 ] || [ "$status" -eq 0 ] || fail "exit code $status"
 [ -z "$(ls -A "$work/tmp")" ] || fail "left in TMPDIR: $(ls -A "$work/tmp")"
 
+# The chip's stages with fake tools: a Spin compiler that writes its -o file or fails, and a
+# kelpmoor-sim that shows its arguments.
+printf '#!/bin/sh\nwhile [ $# -gt 1 ]; do [ "$1" = -o ] && out=$2; shift; done\nprintf binary >"$out"\n' \
+  >"$fakes/spin"
+printf '#!/bin/sh\necho "kelpmoor.spin(1) : error"\nexit 3\n' >"$fakes/failing-spin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@"\n' >"$fakes/sim"
+chmod +x "$fakes"/*
+mkdir -p "$work/chip-tmp"
+expect_no_temporary_files() {
+  [ -z "$(ls -A "$work/chip-tmp")" ] || fail "left in TMPDIR: $(ls -A "$work/chip-tmp")"
+}
+
+case_name="the chip's stages in a folder whose name begins with a dash and holds a backslash"
+new_program '-chip\x' prog >/dev/null
+run_chain KELPMOOR_OPENSPIN=fakes/spin "TMPDIR=$work/chip-tmp" --chip -- '-chip\x/prog'
+expect_status 0
+[ "$(cat -- '-chip\x/prog.binary')" = binary ] || fail "no prog.binary"
+[[ $out == *"  prog.binary  the interpreter with the image, for the Propeller 1, 6 bytes"* ]] ||
+  fail "stdout: $out"
+expect_no_temporary_files
+
+case_name="--simulate gives kelpmoor-sim the binary as an operand"
+run_chain KELPMOOR_OPENSPIN=fakes/spin KELPMOOR_SIM=fakes/sim "TMPDIR=$work/chip-tmp" \
+  --chip --simulate --cycles=5 -- '-chip\x/prog'
+expect_status 0
+[[ $out == $'--cycles\n5\n--\n'"$work/chip-tmp/kelpmoor-chip."*/simulation.binary ]] ||
+  fail "kelpmoor-sim was given: $out"
+expect_no_temporary_files
+
+case_name="a Spin compiler that fails leaves no binary"
+run_chain KELPMOOR_OPENSPIN=fakes/failing-spin "TMPDIR=$work/chip-tmp" --chip -- '-chip\x/prog'
+expect_status 1
+[[ $err == *"kelpmoor.spin(1) : error"*"kelpmoor-chain: the Spin compiler failed on the interpreter with prog.bin (exit code 3)"* ]] ||
+  fail "stderr: $err"
+[ ! -e '-chip\x/prog.binary' ] || fail "prog.binary was left"
+expect_no_temporary_files
+
 case_name="--help, -h, --version and -V"
 run_chain --help
 expect_status 0
