@@ -65,6 +65,22 @@ for signal in INT TERM HUP; do
   rm -f out.txt err.txt
 done
 
+if command -v python3 >/dev/null; then
+  case_name="to a terminal, a line shows as soon as it ends"
+  shown=$(python3 - "$runner" "$images/loop.bin" <<'PYTHON'
+import os, pty, select, signal, sys
+pid, terminal = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+ready, _, _ = select.select([terminal], [], [], 5)
+sys.stdout.write(os.read(terminal, 100).decode() if ready else "nothing")
+os.kill(pid, signal.SIGTERM)
+os.waitpid(pid, 0)
+PYTHON
+)
+  [ "$shown" = $'7\r' ] || fail "the terminal showed: '$shown'"
+fi
+
 case_name="prr of a run ended by a signal is left as it was"
 echo "an earlier prr" >prr.txt
 timeout --preserve-status -s TERM 0.5 "$runner" --prr prr.txt "$images/both.bin" >/dev/null
