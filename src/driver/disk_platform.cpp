@@ -117,8 +117,10 @@ class DiskOutputFile : public OutputFile {
     std::fclose(probe);
   }
 
-  // Creates a new file next to the one it replaces, never one that exists already.
+  // Creates a new file next to the one it replaces, never one that exists already. No signal
+  // comes between its creation and the moment the handlers know it.
   void OpenBesideTheFile() {
+    const EndingSignalsHeldBack heldBack;
     for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
       beside_ = target_ + ".kelpmoor-new" + (attempt > 0 ? std::to_string(attempt) : "");
       errno = 0;
