@@ -103,6 +103,14 @@ err=$( (trap '' PIPE; "$runner" --max-steps 100000000 "$images/yes.bin" 2>err.tx
   fail "stderr: $(cat err.txt)"
 rm -f err.txt
 
+case_name="a closed standard output stops the run at its first write"
+"$runner" --max-steps 100000000 "$images/yes.bin" >&- 2>err.txt
+status=$?
+[ "$status" -eq 1 ] || fail "exit code $status"
+[ "$(cat err.txt)" = "kelpmoor-run: cannot write the program's output to standard output: Bad file descriptor" ] ||
+  fail "stderr: $(cat err.txt)"
+rm -f err.txt
+
 if [ -w /dev/full ]; then
   case_name="a full disk stops the run at the first write that fails"
   "$runner" --max-steps 100000000 --prr prr.txt "$images/both.bin" >/dev/full 2>err.txt
