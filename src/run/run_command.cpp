@@ -122,7 +122,7 @@ bool FilesMeet(const CommandLineTool& tool, const RunArguments& arguments) {
 
 // Says which of the run's texts could not be written and why; false when none failed.
 bool TellFailedWrites(const CommandLineTool& tool, const OutputText& output,
-                      const OutputText* prr, const PrrSink* prrSink, const std::string* prrName,
+                      const std::optional<PrrSink>& prr, const RunArguments& arguments,
                       const OutputText& trace) {
   Platform& platform = tool.platform();
   bool failed = false;
@@ -131,8 +131,8 @@ bool TellFailedWrites(const CommandLineTool& tool, const OutputText& output,
              Reason(platform.StandardOutput().FailureReason()));
     failed = true;
   }
-  if (prr && (prr->Failed() || !prrSink->FailureReason().empty())) {
-    tool.Say("cannot write the prr file '" + *prrName + "': " + prrSink->FailureReason());
+  if (prr && !prr->FailureReason().empty()) {
+    tool.Say("cannot write the prr file '" + *arguments.prr + "': " + prr->FailureReason());
     failed = true;
   }
   if (trace.Failed()) {
@@ -202,9 +202,7 @@ int RunBuiltProgram(const CommandLineTool& tool, const RunArguments& arguments,
   // prr is finished after a run-time error too, as the program wrote it; a run cut short by a
   // write that failed leaves no prr.
   if (prr && !output.Failed() && !trace.Failed() && prr->Finish()) prrSink->Finish();
-  const bool failedWrites = TellFailedWrites(tool, output, prr ? &*prr : nullptr,
-                                             prrSink ? &*prrSink : nullptr,
-                                             arguments.prr ? &*arguments.prr : nullptr, trace);
+  const bool failedWrites = TellFailedWrites(tool, output, prrSink, arguments, trace);
   const bool profiled =
       !arguments.profile ||
       WriteProfile(tool, *arguments.profile,
