@@ -3,17 +3,13 @@
 ' copies of cells that hold sets.
 '
 ' It takes every request that the first cog (kelpvm.spin) puts in the mailbox; what it does not
-' run itself it passes on to the Spin cog (CMD_SPIN). It knows an opcode only by the function
+' run itself it passes on to kelpctl's cog (CMD_CTL), which passes on to the Spin cog what it
+' does not run either. It knows an opcode only by the function
 ' that kelpmoor.spin's table of functions gives it.
 
 CON
-  ' The mailbox is kelpvm's; these are its commands as this cog sees them.
-  CMD_SPIN    = 5           ' an instruction that the Spin cog runs
-  CMD_GROW    = 6           ' this cog asks the Spin cog for a new chunk of set entries
-  CMD_GROWN   = 7           ' the Spin cog has added the chunk (or has reported that none fits)
-
   ' Functions of this cog, which kelpmoor.spin gives the opcodes: the order of `functions`.
-  F_SPIN  = 0               ' none: the Spin cog runs the instruction
+  F_NEXT  = 0               ' none: the instruction is passed on
   F_DVI   = 1
   F_MOD   = 2
   F_MPI   = 3
@@ -88,7 +84,7 @@ PUB free_from
   return @functions
 
 DAT
-functions     word      to_spin, do_dvi, do_mod, do_mpi, do_sqi, do_sgs, do_uni, do_int, do_dif
+functions     word      to_next, do_dvi, do_mod, do_mpi, do_sqi, do_sgs, do_uni, do_int, do_dif
               word      do_inn, sets_equ, sets_neq, sets_les, sets_leq, sets_grt, sets_geq
               word      do_mov, blocks_equ, blocks_neq, blocks_les, blocks_leq, blocks_grt
               word      blocks_geq, do_ldc
@@ -143,7 +139,7 @@ blocks_grt    jmp       #compare_blocks
 blocks_geq    jmp       #compare_blocks
 do_mov        jmp       #move
 
-to_spin       mov       t, #CMD_SPIN
+to_next       mov       t, #vm#CMD_CTL
               wrlong    t, mb
               jmp       #wait
 
@@ -601,10 +597,10 @@ own_set       call      #entry_of
 :grow         mov       t, mb
               add       t, #vm#MB_NP
               wrlong    np, t
-              mov       t, #CMD_GROW
+              mov       t, #vm#CMD_GROW
               wrlong    t, mb
 :wait         rdlong    t, mb
-              cmp       t, #CMD_GROWN wz
+              cmp       t, #vm#CMD_GROWN wz
         if_nz jmp       #:wait
               mov       t, mb
               add       t, #vm#MB_NP

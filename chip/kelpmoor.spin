@@ -31,18 +31,21 @@ CON
   EVENT_END     = "E"
   EVENT_ERROR   = "R"
   EVENT_STORE   = "S"
+  EVENT_TIME    = "T"
 
 OBJ
   p4  : "Diru-V4"
   io  : "kelpio"
   ' Last, where their hub copies become part of the store once their cogs run.
   ext : "kelpext"
+  ctl : "kelpctl"
   vm  : "kelpvm"
 
 DAT
 mailbox       long      0[vm#MB_LONGS]
 instr_op      long      0       ' the instruction the interpreter cog hands over
 instr_at      long      0       ' its hub address
+started       long      0       ' the clock when the program started
 table         word      0[128]
 base          long      0       ' hub address of cell 0
 cells         long      0       ' cells in the store
@@ -50,8 +53,10 @@ image         long      0       ' hub address of the image
 core          long      0       ' the interpreter cog + 1
 chunks        long      0[MAX_CHUNKS]
 chunk_count   long      0
-' What kelpext's cog is started on; then the cog address of each opcode's function there.
+' What kelpext's and kelpctl's cogs are started on; then the cog address of each opcode's
+' function in kelpext's.
 ext_start     long      0[5]
+ctl_start     long      0[3]
 functions     byte      0[128]
 look0         long      NOT_READ        ' the byte input is at, or -1 at its end
 look1         long      NOT_READ        ' the byte after it
@@ -115,6 +120,10 @@ ext_ops       byte      p4#Opc_DVI, ext#F_DVI, p4#Opc_MOD, ext#F_MOD, p4#Opc_MPI
               byte      p4#Opc_LESM_W, ext#F_LESM, p4#Opc_LEQM_W, ext#F_LEQM
               byte      p4#Opc_GRTM_W, ext#F_GRTM, p4#Opc_GEQM_W, ext#F_GEQM
               byte      p4#Opc_LDC_B, ext#F_LDC, p4#Opc_LDC_W, ext#F_LDC, 0
+
+' The opcodes of kelpctl's cog, in the order of its C_ constants.
+ctl_ops       byte      p4#Opc_XJP, p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_LCA_B, p4#Opc_LCA_W
+              byte      p4#Opc_INDX_B, p4#Opc_INDX_W, p4#Opc_UJC, p4#Opc_UJP_A
 
 ' The listing name of every opcode, as messages show it: the opcode, then the name with bit 7
 ' set in its last character.
@@ -262,7 +271,7 @@ PRI start_up | p, top_of_store
   image := p4.BytecodeStart
   io.start
   mailbox[0] := 1
-  bytefill(@functions, ext.function(ext#F_SPIN), 128)
+  bytefill(@functions, ext.function(ext#F_NEXT), 128)
   p := @ext_ops
   repeat while byte[p]
     functions[byte[p]] := ext.function(byte[p + 1])
@@ -272,9 +281,12 @@ PRI start_up | p, top_of_store
   ext_start[2] := @chunks
   ext_start[3] := @chunk_count
   ext.start(@ext_start)
+  ctl_start[0] := @mailbox
+  ctl_start[1] := @ctl_ops
+  ctl.start(@ctl_start)
   core := vm.start(@mailbox, @table, @pairs)
   ' Each cog says so once its code is loaded; then its hub copy may go.
-  repeat until ext_start[ext#P_LOADED >> 2] and long[@mailbox][vm#MB_A >> 2]
+  repeat until ext_start[ext#P_LOADED >> 2] and ctl_start[ctl#P_LOADED >> 2] and long[@mailbox][vm#MB_A >> 2]
 #ifdef __FLEXSPIN__
   base := (word[$0A] #> word[$0E]) + STACK_LONGS * 4 + 4
   top_of_store := $8000
@@ -301,26 +313,27 @@ PRI start_up | p, top_of_store
   long[@mailbox][vm#MB_CELLS >> 2] := cells
   long[@mailbox][vm#MB_IMG >> 2] := image
   long[@mailbox][vm#MB_TBL >> 2] := @table
+  started := cnt
   mailbox[0] := 0
   serve
 
 ' The requests of the interpreter's cogs, one at a time. Each names the instruction by its
-' entry in the dispatch table, which gives its opcode and its length. The requests to
-' kelpext's cog (CMD_OP, CMD_COPY) are its own.
+' entry in the dispatch table, which gives its opcode and its length. The other commands in the
+' mailbox are for the other cogs.
 PRI serve | command, entry
   repeat
-    repeat until (command := mailbox[0]) > vm#CMD_COPY or command == vm#CMD_REFRESH or command == vm#CMD_ERR
+    repeat until lookdown(command := mailbox[0] : vm#CMD_ERR, vm#CMD_REFRESH, vm#CMD_SPIN, vm#CMD_GROW)
     entry := reg(vm#MB_OP)
     instr_op := (entry - @table) >> 1
     instr_at := reg(vm#MB_PC) - (word[entry] >> 9) & 7
     case command
-      ext#CMD_SPIN:   run_instruction
+      vm#CMD_SPIN:   run_instruction
       vm#CMD_REFRESH: refresh(reg(vm#MB_B))
       vm#CMD_ERR:     core_error(reg(vm#MB_A), reg(vm#MB_B), reg(vm#MB_C), reg(vm#MB_D))
-      ext#CMD_GROW:
+      vm#CMD_GROW:
         ' kelpext's cog needs set entries, and goes on when it has them.
         add_chunk
-        mailbox[0] := ext#CMD_GROWN
+        mailbox[0] := vm#CMD_GROWN
         next
     mailbox[0] := 0
 
@@ -352,57 +365,16 @@ PRI run_instruction | op
       write_procedure(op)
     p4#Opc_CSPRDI, p4#Opc_CSPRDC, p4#Opc_CSPRLN, p4#Opc_CSPGET, p4#Opc_CSPELN, p4#Opc_CSPEOF:
       read_procedure(op)
-    p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_CSPRST:
-      heap_procedure(op)
-    p4#Opc_INDX_B, p4#Opc_INDX_W:
-      load_indirect(reg(vm#MB_A))
-    p4#Opc_XJP:
-      case_jump
-    p4#Opc_UJC:
-      fail(@no_case)
-    p4#Opc_LCA_B, p4#Opc_LCA_W:
-      ' The address of a string constant: the hub address of its first character, with bit 31
-      ' set so that no cell address is one.
-      set_reg(vm#MB_SP, reg(vm#MB_SP) + 4)
-      set_top(0, $8000_0000 | (image + reg(vm#MB_A)))
+    p4#Opc_CSPRST:
+      release
     p4#Opc_STP:
       finish
     other:
       fail(string("the chip has no real numbers"))
 
-' xjp: the index on top selects an entry of the table of ujp (3 bytes) and ujc (1 byte) that
-' follows the instruction.
-PRI case_jump | index, p, n, op
-  index := top(0)
-  pop(1)
-  p := reg(vm#MB_PC)
-  n := 0
-  repeat
-    op := byte[p]
-    if op == p4#Opc_UJP_A
-      if n == index
-        set_reg(vm#MB_PC, image + byte[p + 1] << 8 + byte[p + 2])
-        return
-      p += 3
-    elseif op == p4#Opc_UJC
-      if n == index
-        begin_message
-        say(@no_case)
-        io.raw(" ")
-        say_number(index, true)
-        end_message
-      p++
-    else
-      begin_message
-      say(string("the case index "))
-      say_number(index, true)
-      say(string(" is outside its table of "))
-      say_number(n, true)
-      end_message
-    n++
-
 DAT
 no_case       byte      "no case of the case statement has the value", 0
+no_case_value byte      "no case of the case statement has the value ", 0
 no_set_room   byte      "the store has no room for another set: the program does not fit the chip", 0
 
 '--- files -------------------------------------------------------------------------------------
@@ -676,30 +648,14 @@ PRI digit_value(c, radix)
     return -1
 
 '--- the heap ----------------------------------------------------------------------------------
-PRI heap_procedure(op) | size, place, np, ep, mark
-  np := (reg(vm#MB_NP) - base) >> 2
-  ep := (reg(vm#MB_EP) - base) >> 2
-  case op
-    p4#Opc_CSPNEW:
-      size := top(0)
-      if size < 0
-        fail(string("new of a negative size"))
-      place := np - size
-      if place =< ep
-        fail(string("the heap is exhausted: it meets the stack"))
-      long[store_address(top(1))] := place
-      set_reg(vm#MB_NP, at(place))
-      pop(2)
-    p4#Opc_CSPSAV:
-      long[store_address(top(0))] := np
-      pop(1)
-    p4#Opc_CSPRST:
-      mark := top(0)
-      if below(cells, mark) or mark =< ep
-        fail_number(string("release to "), mark, string(", which mark never gave"))
-      set_reg(vm#MB_NP, at(mark))
-      keep_chunks
-      pop(1)
+' rst (release): the heap ends at a mark again.
+PRI release | mark
+  mark := top(0)
+  if below(cells, mark) or mark =< (reg(vm#MB_EP) - base) >> 2
+    fail_number(string("release to "), mark, string(", which mark never gave"))
+  set_reg(vm#MB_NP, at(mark))
+  keep_chunks
+  pop(1)
 
 ' Unsigned a < b.
 PRI below(a, b)
@@ -736,16 +692,6 @@ PRI cell_value(hub)
   if entry_of(hub)
     return 0
   return long[hub]
-
-PRI load_indirect(offset) | address
-  address := top(0)
-  if address < 0
-    set_top(0, block_cell(address, offset))
-    return
-  ifnot below(address, cells)
-    bad_address(address)
-  ' Beyond the end of the store the P4 store reads as zeros.
-  set_top(0, 0)
 
 '--- sets --------------------------------------------------------------------------------------
 PRI entry_hub(number)
@@ -806,6 +752,12 @@ PRI keep_chunks | i, highest, place, old, j
 
 '--- the end, and run-time errors --------------------------------------------------------------
 PRI finish
+#ifdef SIMULATION
+  ' The host learns how many clock cycles the program took.
+  io.event(EVENT_TIME)
+  say_number(cnt - started, false)
+  io.raw(LF)
+#endif
   io.event(EVENT_END)
   stop_all
 
@@ -830,6 +782,17 @@ PRI core_error(kind, value, low, high)
     ext#E_ELEMENT:  fail_number(string("the set element "), value, string(" is outside the sets of 0 to 255"))
     ext#E_UNORDERED: fail(string("sets are not ordered by < or >"))
     ext#E_SETROOM:  fail(@no_set_room)
+    ctl#E_NOCASE:   fail_number(@no_case_value, value, 0)
+    ctl#E_CASEINDEX:
+      begin_message
+      say(string("the case index "))
+      say_number(value, true)
+      say(string(" is outside its table of "))
+      say_number(low, true)
+      end_message
+    ctl#E_UJC:      fail(@no_case)
+    ctl#E_NEGATIVE: fail(string("new of a negative size"))
+    ctl#E_HEAP:     fail(string("the heap is exhausted: it meets the stack"))
 
 PRI range_error(what, value, low, high)
   begin_message

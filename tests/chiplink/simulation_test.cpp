@@ -65,7 +65,7 @@ TEST(Simulation, RunsTheConsoleBuildCycleExactOnTheFramedInput) {
   EXPECT_EQ(run.platform.console, "4\n");
   EXPECT_EQ(run.platform.errors, "");
   EXPECT_EQ(simulator.program, "spinsim");
-  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-p", "-2000000000", "prog.binary"}));
+  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-p", "-500000000", "prog.binary"}));
   EXPECT_EQ(simulator.input, "2 2\n\x04"s);
 }
 
@@ -76,7 +76,7 @@ TEST(Simulation, SerialBuildsRunOnThePins) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.platform.console, "hi\n");
   EXPECT_EQ(simulator.program, "/opt/s");
-  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-b", "-5000", "x"}));
+  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-b", "-1250", "x"}));
 }
 
 TEST(Simulation, ARunTimeErrorGoesToStandardErrorWithExitCode2) {
@@ -125,7 +125,7 @@ TEST(Simulation, CommandLineErrors) {
   FakeSimulator simulator;
   for (std::vector<std::string_view> arguments :
        {std::vector<std::string_view>{}, {"a", "b"}, {"--cycles", "0", "a"},
-        {"--cycles", "3000000000", "a"}, {"--cycles", "12x", "a"}, {"--bogus", "a"}}) {
+        {"--cycles", "9000000000", "a"}, {"--cycles", "12x", "a"}, {"--bogus", "a"}}) {
     SimulatedRun run = Simulate(simulator, arguments);
     EXPECT_EQ(run.exitCode, 1) << arguments.size();
     EXPECT_EQ(run.platform.console, "");
