@@ -181,7 +181,17 @@ run_chain -p fakes/crashing compiled/hello
 expect_status 1
 expect_err "pcom: cannot go on
 kelpmoor-chain: the compile stage failed on hello.pas (exit code 3)"
-(cd "$folder" && expect_gone hello.p4 hello.lis hello.bin)
+(cd "$folder" && expect_gone hello.p4 hello.lis hello.bin hello.p4.part hello.lis.part)
+
+case_name="an interrupted compile leaves neither its p-code nor its listing"
+printf '#!/bin/sh\necho "l   3" >"$1"\necho "     1        9 program hello(output);"\nexec sleep 10\n' \
+  >"$fakes/slow"
+chmod +x "$fakes/slow"
+env "PATH=$path" "KELPMOOR=$tool" timeout -s TERM 0.5 sh "$chain" -p fakes/slow compiled/hello \
+  >/dev/null 2>&1
+status=$?
+[ "$status" -eq 124 ] || fail "exit code $status"
+(cd "$folder" && expect_gone hello.p4 hello.lis hello.p4.part hello.lis.part)
 
 case_name="a pcom that writes no p-code"
 run_chain -p fakes/silent compiled/hello
