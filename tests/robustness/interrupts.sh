@@ -138,33 +138,38 @@ status=$?
 grep -q 'the limit of 1000 bytes written to output is reached$' err.txt || fail "stderr: $(cat err.txt)"
 rm -f out.txt err.txt
 
-# kelpmoor-sim ended by a signal ends its simulator too, and ends with 128 + the signal.
+# kelpmoor-sim ended by a signal ends its simulator too, and ends with 128 + the signal (a
+# build of the runner alone has no kelpmoor-sim).
 case_name="a signal to kelpmoor-sim ends the simulator it runs"
-printf '#!/bin/sh\nprintf "so far"\necho $$ >"%s/simulator.pid"\nexec sleep 60\n' "$work" \
-  >"$work/simulator"
-chmod +x "$work/simulator"
-# The signal goes to kelpmoor-sim alone, not to the simulator in its process group.
-"$(dirname "$tool")/kelpmoor-sim" --spinsim "$work/simulator" x.binary </dev/null >out.txt 2>err.txt &
-sim=$!
-for _ in $(seq 50); do [ -s "$work/simulator.pid" ] && break; sleep 0.1; done
-kill -TERM "$sim"
-wait "$sim"
-status=$?
-[ "$status" -eq 143 ] || fail "exit code $status; stderr: $(cat err.txt)"
-[ "$(cat out.txt)" = "so far" ] || fail "output: '$(cat out.txt)'"
-if [ -s "$work/simulator.pid" ]; then
-  simulator=$(cat "$work/simulator.pid")
-  # Ended, it may stay a zombie where nothing collects orphans.
-  running() { ps -o stat= -p "$simulator" | grep -qv '^Z'; }
-  for _ in 1 2 3 4 5 6 7 8 9 10; do running || break; sleep 0.1; done
-  if running; then
-    fail "the simulator still runs"
-    kill "$simulator"
+if [ -x "$(dirname "$tool")/kelpmoor-sim" ]; then
+  printf '#!/bin/sh\nprintf "so far"\necho $$ >"%s/simulator.pid"\nexec sleep 60\n' "$work" \
+    >"$work/simulator"
+  chmod +x "$work/simulator"
+  # The signal goes to kelpmoor-sim alone, not to the simulator in its process group.
+  "$(dirname "$tool")/kelpmoor-sim" --spinsim "$work/simulator" x.binary </dev/null >out.txt 2>err.txt &
+  sim=$!
+  for _ in $(seq 50); do [ -s "$work/simulator.pid" ] && break; sleep 0.1; done
+  kill -TERM "$sim"
+  wait "$sim"
+  status=$?
+  [ "$status" -eq 143 ] || fail "exit code $status; stderr: $(cat err.txt)"
+  [ "$(cat out.txt)" = "so far" ] || fail "output: '$(cat out.txt)'"
+  if [ -s "$work/simulator.pid" ]; then
+    simulator=$(cat "$work/simulator.pid")
+    # Ended, it may stay a zombie where nothing collects orphans.
+    running() { ps -o stat= -p "$simulator" | grep -qv '^Z'; }
+    for _ in 1 2 3 4 5 6 7 8 9 10; do running || break; sleep 0.1; done
+    if running; then
+      fail "the simulator still runs"
+      kill "$simulator"
+    fi
+  else
+    fail "the simulator did not start"
   fi
+  rm -f out.txt err.txt
 else
-  fail "the simulator did not start"
+  echo "note: no kelpmoor-sim beside $tool"
 fi
-rm -f out.txt err.txt
 
 # A stage interrupted at any moment: its output is complete or not there at all.
 case_name="an interrupted stage leaves its output whole or none"
