@@ -33,6 +33,12 @@ CON
   EVENT_STORE   = "S"
   EVENT_TIME    = "T"
 
+#ifdef __FLEXSPIN__
+#ifndef __OUTPUT_BYTECODE__
+#error "build the interpreter as Spin bytecode (flexspin --interp=rom): its memory map is that of Spin objects"
+#endif
+#endif
+
 OBJ
   p4  : "Diru-V4"
   io  : "kelpio"
@@ -50,7 +56,7 @@ table         word      0[128]
 base          long      0       ' hub address of cell 0
 cells         long      0       ' cells in the store
 image         long      0       ' hub address of the image
-core          long      0       ' the interpreter cog + 1
+pasm_cogs     byte      0[3]    ' the PASM cogs of kelpvm, kelpext and kelpctl, each + 1
 chunks        long      0[MAX_CHUNKS]
 chunk_count   long      0
 ' What kelpext's and kelpctl's cogs are started on; then the cog address of each opcode's
@@ -259,11 +265,7 @@ names         byte      p4#Opc_CSPELN, "cspel", "n" | $80
 PUB main
 '' Moves this cog's Spin stack to the top of the hub RAM (the store will take the place of
 '' the interpreter cog's code once that is loaded), then starts the program.
-#ifdef __FLEXSPIN__
-  start_up
-#else
   coginit(cogid, start_up, $8000 - STACK_LONGS * 4)
-#endif
 
 ' Starts the serial line and the interpreter's cogs, lays out the store behind the program,
 ' and runs the instructions that they hand over, until the program ends.
@@ -280,20 +282,15 @@ PRI start_up | p, top_of_store
   ext_start[1] := @functions
   ext_start[2] := @chunks
   ext_start[3] := @chunk_count
-  ext.start(@ext_start)
+  pasm_cogs[1] := ext.start(@ext_start)
   ctl_start[0] := @mailbox
   ctl_start[1] := @ctl_ops
-  ctl.start(@ctl_start)
-  core := vm.start(@mailbox, @table, @pairs)
+  pasm_cogs[2] := ctl.start(@ctl_start)
+  pasm_cogs[0] := vm.start(@mailbox, @table, @pairs)
   ' Each cog says so once its code is loaded; then its hub copy may go.
   repeat until ext_start[ext#P_LOADED >> 2] and ctl_start[ctl#P_LOADED >> 2] and long[@mailbox][vm#MB_A >> 2]
-#ifdef __FLEXSPIN__
-  base := (word[$0A] #> word[$0E]) + STACK_LONGS * 4 + 4
-  top_of_store := $8000
-#else
   base := ext.free_from + 4
   top_of_store := $8000 - STACK_LONGS * 4
-#endif
   base := (base + 3) & !3
   cells := (top_of_store - base) >> 2
   longfill(base - 4, 0, cells + 1)
@@ -761,9 +758,10 @@ PRI finish
   io.event(EVENT_END)
   stop_all
 
-PRI stop_all
-  if core
-    cogstop(core - 1)
+PRI stop_all | i
+  repeat i from 0 to 2
+    if pasm_cogs[i]
+      cogstop(pasm_cogs[i] - 1)
   io.stop
   cogstop(cogid)
 

@@ -209,12 +209,16 @@ std::string Plural(uint32_t count, std::string_view one, std::string_view many) 
 void WriteSummary(RowWriter& writer, const DecodedImage& image, const Counts& counts) {
   std::string out;
   const uint32_t size = static_cast<uint32_t>(image.bytes.size());
+  const std::string beside = " bytes of the Propeller's hub RAM beside the interpreter (" +
+                             Decimal(ChipInterpreterBytes) + " bytes)";
   out += "\n; image: " + Plural(size, "byte", "bytes");
-  if (size <= HubRamBytes) {
-    out += ", fits the " + Decimal(HubRamBytes) + " bytes of the Propeller's hub RAM\n";
+  if (size <= HubRamBytes - ChipInterpreterBytes) {
+    const uint32_t cells = (HubRamBytes - ChipInterpreterBytes - size) / ChipCellBytes;
+    out += ", fits the " + Decimal(HubRamBytes) + beside + " with a store of " +
+           Plural(cells, "cell", "cells") + "\n";
   } else {
-    out += ", " + Decimal(size - HubRamBytes) + " bytes too many for the " + Decimal(HubRamBytes) +
-           " bytes of the Propeller's hub RAM\n";
+    out += ", " + Plural(size - (HubRamBytes - ChipInterpreterBytes), "byte", "bytes") +
+           " too many for the " + Decimal(HubRamBytes) + beside + "\n";
   }
   out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +

@@ -85,6 +85,20 @@ status=$?
 grep -q "kelpmoor-sim: the program did not end within 2000000 clock cycles" "$work/readnum/limit.err" ||
   fail "no message: $(cat "$work/readnum/limit.err")"
 
+case_name="the interpreter built with flexspin"
+# flexspin is the other compiler the chain takes; this case is left out where it is missing.
+if flexspin=$(outside_tool flexspin KELPMOOR_FLEXSPIN flexspin >/dev/null && command -v -- "${KELPMOOR_FLEXSPIN:-flexspin}"); then
+  (cd "$work/readnum" && KELPMOOR_FLEXSPIN=$flexspin sh "$repo/tools/kelpmoor-chain" -k "$tool" --chip \
+    --simulate readnum <readnum.in >flexspin.out 2>flexspin.err)
+  status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status: $(tail -n 3 "$work/readnum/flexspin.err")"
+  grep -q "^chip      flexspin kelpmoor.spin" "$work/readnum/flexspin.err" || fail "flexspin was not used"
+  cmp -s "$work/readnum/flexspin.out" "$work/readnum/run.out" ||
+    fail "output: $(diff "$work/readnum/run.out" "$work/readnum/flexspin.out" | head -5)"
+else
+  echo "left out: $case_name (no flexspin)"
+fi
+
 case_name="no Spin compiler"
 (cd "$work/hello" && env -u KELPMOOR_OPENSPIN KELPMOOR_OPENSPIN="$work/none" sh "$repo/tools/kelpmoor-chain" \
   -k "$tool" --chip hello >/dev/null 2>nocompiler.err)
