@@ -88,7 +88,7 @@ template <typename Say>
 int Outcome(const SimulationOptions& options, const Collected& collected, int status, Say say) {
   const LinkOutput& out = collected.out;
   if (collected.outputFailed) {
-    say("cannot write the program's output: " +
+    say("cannot write the program's output to standard output: " +
         collected.platform->StandardOutput().FailureReason());
     return SimulationFailed;
   }

@@ -147,9 +147,11 @@ class Machine {
         counted ? Loop<false, true>() : Loop<false, false>();
       }
     } catch (const Trap& trap) {
-      const Instruction& instruction =
-          *program_.instructions[static_cast<size_t>(current_ - program_.steps.data())];
-      outcome.error = RunError{trap.message, instruction.address, instruction.form->listingName};
+      outcome.error = ErrorHere(trap.message);
+    } catch (const OutputLimitReached& limit) {
+      outcome.error = ErrorHere(limit.message);
+    } catch (const OutputFailed&) {
+      outcome.outputFailed = true;
     }
     return outcome;
   }
@@ -157,6 +159,13 @@ class Machine {
  private:
   template <bool kTrace, bool kCounted>
   void Loop();
+
+  // A run-time error at the instruction being executed.
+  RunError ErrorHere(std::string message) const {
+    const Instruction& instruction =
+        *program_.instructions[static_cast<size_t>(current_ - program_.steps.data())];
+    return RunError{std::move(message), instruction.address, instruction.form->listingName};
+  }
 
   // --- cells and addresses ---
   std::string BadAddress(int64_t address) const {
