@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "driver/text.h"
+#include "run/store_layout.h"
 
 namespace kelpmoor {
 
@@ -44,16 +45,18 @@ const std::unordered_map<std::string_view, StepCode>& StepCodes() {
   return codes;
 }
 
-// The buffer cells of the files read: input and prd.
-constexpr int32_t kInputBuffer = 5;
-constexpr int32_t kPrdBuffer = 7;
+// Whether an address is the buffer cell of a file read, input or prd.
+bool IsReadBuffer(int32_t address) {
+  return address == static_cast<int32_t>(InputFileCell) ||
+         address == static_cast<int32_t>(PrdFileCell);
+}
 
 std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
 
 class Builder {
  public:
-  Builder(const DecodedImage& image, std::string& error)
-      : image_(image), error_(error), stepAt_(image.bytes.size(), -1) {}
+  Builder(const DecodedImage& image, std::string& error, const BuildOptions& options)
+      : image_(image), error_(error), options_(options), stepAt_(image.bytes.size(), -1) {}
 
   std::optional<Program> Build() {
     const std::vector<Instruction>& instructions = image_.instructions;
@@ -66,7 +69,7 @@ class Builder {
       if (!AddStep(i)) return std::nullopt;
     }
     program_.entry = static_cast<uint32_t>(stepAt_[1]);
-    JoinSteps();
+    if (options_.joinSteps) JoinSteps();
     return std::move(program_);
   }
 
@@ -123,11 +126,11 @@ class Builder {
 
   // The common forms get steps of their own: level 0, and no file buffer to look at.
   static void Specialize(Step& step) {
-    const bool fileBuffer = step.b == kInputBuffer || step.b == kPrdBuffer;
+    const bool fileBuffer = IsReadBuffer(step.b);
     if (step.code == StepCode::Lod && step.a == 0 && !fileBuffer) step.code = StepCode::LodLocal;
     if (step.code == StepCode::Str && step.a == 0) step.code = StepCode::StrLocal;
     if (step.code == StepCode::Lda && step.a == 0) step.code = StepCode::LdaLocal;
-    if (step.code == StepCode::Ldo && (step.a == kInputBuffer || step.a == kPrdBuffer)) {
+    if (step.code == StepCode::Ldo && IsReadBuffer(step.a)) {
       step.code = StepCode::LdoFile;
     }
   }
@@ -269,6 +272,7 @@ class Builder {
 
   const DecodedImage& image_;
   std::string& error_;
+  const BuildOptions options_;
   std::vector<int32_t> stepAt_;
   std::unordered_map<uint32_t, int32_t> stringOf_;
   Program program_;
@@ -276,8 +280,9 @@ class Builder {
 
 }  // namespace
 
-std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error) {
-  return Builder(image, error).Build();
+std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error,
+                                    const BuildOptions& options) {
+  return Builder(image, error, options).Build();
 }
 
 }  // namespace kelpmoor

@@ -72,8 +72,15 @@ struct Program {
   std::vector<SetBits> sets;
 };
 
+struct BuildOptions {
+  // Whether the instructions that follow one another run as joint steps where they can; off,
+  // every instruction runs as a step of its own (the tests compare the two).
+  bool joinSteps = true;
+};
+
 // Makes the runnable form of a decoded image, or says why the machine cannot run it. The
 // program refers to the decoded image, which must outlive it.
-std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error);
+std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error,
+                                    const BuildOptions& options = {});
 
 }  // namespace kelpmoor

@@ -47,7 +47,9 @@ ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
     return run;
   }
   std::string error;
-  std::optional<Program> program = BuildProgram(*decoded.image, error);
+  BuildOptions build;
+  build.joinSteps = options.joinSteps;
+  std::optional<Program> program = BuildProgram(*decoded.image, error, build);
   if (!program) {
     run.startError = error;
     return run;

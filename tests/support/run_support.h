@@ -59,6 +59,7 @@ struct ImageRunOptions {
   bool withPrr = false;
   uint32_t storeCells = DefaultStoreCells;
   uint64_t maxSteps = 0;
+  bool joinSteps = true;
 };
 
 ImageRun RunImage(const std::string& image, const ImageRunOptions& options = {});

@@ -1,0 +1,125 @@
+// The machine inside: its cells, its registers and the steps that run outside the loop, for
+// the files of the runner and for the tests that run it one instruction at a time.
+//
+// The store is one row of cells, as in the P4 interpreter (see store_layout.h). A cell holds
+// 64 bits: integers, characters, booleans and addresses as their 32-bit pattern, reals as
+// their double, and a set as the marker SetCell, its elements lying in the set plane beside
+// the store at the same address. String constants stay in the program and have addresses of
+// their own above the store.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "run/machine.h"
+#include "run/program.h"
+#include "run/store_layout.h"
+
+namespace kelpmoor::machine {
+
+using Cell = uint64_t;
+
+// A signalling NaN: no real arithmetic ever makes it, and no 32-bit value is it.
+inline constexpr Cell SetCell = 0x7FF45E7000000000ull;
+
+inline int32_t Int(Cell c) { return static_cast<int32_t>(static_cast<uint32_t>(c)); }
+inline Cell FromInt(int32_t v) { return static_cast<uint32_t>(v); }
+inline Cell FromInt64(int64_t v) { return static_cast<uint32_t>(v); }
+inline Cell FromBool(bool b) { return b ? 1 : 0; }
+inline double Real(Cell c) { return std::bit_cast<double>(c); }
+inline Cell FromReal(double d) { return std::bit_cast<Cell>(d); }
+inline Cell Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
+
+// A run-time error on its way out of the loop.
+struct Trap {
+  std::string message;
+};
+
+[[noreturn]] void Fail(std::string message);
+
+// The address of a block (of the store or a string constant) that a cell holds.
+uint32_t BlockAddress(Cell cell);
+
+// The registers: the top of the stack, the current frame, the lowest cell of the heap and the
+// highest cell the current procedure's stack may reach.
+struct Registers {
+  int64_t sp = -1;
+  int64_t mp = 0;
+  int64_t np = 0;
+  int64_t ep = InitialExtremePointer;
+};
+
+class Machine {
+ public:
+  Machine(const Program& program, const MachineOptions& options, MachineFiles& files);
+
+  // Runs from the entry step to stp or to the first run-time error.
+  RunOutcome Run();
+
+  // The store, the registers and the set plane, which tests set up before a run and read
+  // after it.
+  Cell* Store() { return store_; }
+  Registers& State() { return reg_; }
+  SetBits& Plane(int64_t address);
+
+ private:
+  template <bool kTrace, bool kCounted>
+  void Loop();
+
+  // --- cells and addresses ---
+  std::string BadAddress(int64_t address) const;
+  // The address a cell holds, which must lie in the store.
+  uint32_t StoreAddress(Cell cell) const;
+  SetBits& SetAt(int64_t address);
+  void StoreSet(int64_t address, const SetBits& bits);
+  // A set moves with its cell.
+  void CopyPlane(int64_t to, int64_t from) { Plane(to) = Plane(from); }
+  // A load from the buffer cell of an input file sees the byte the file is at.
+  void RefreshBuffer(int64_t address);
+  // The frame `levels` static links out from the current one.
+  int64_t Base(int64_t frame, int32_t levels) const;
+
+  // --- the steps that are functions of their own; they work on the saved registers ---
+  void Need(int64_t cells) const;
+  void CompareSets(StepCode code);
+  void CompareReals(StepCode code);
+  void CompareBlocks(StepCode code, int32_t cells);
+  void RealArithmetic(StepCode code);
+  void Ind(int32_t offset);
+  void CaseJump(const Step& step);
+  void Move(int32_t cells);
+  void StandardProcedure(StepCode code);
+  void HeapProcedure(StepCode code);
+  // Cell `index` of the block at `address`: of the store, or of a string constant.
+  Cell BlockCell(uint32_t address, int32_t index);
+
+  // --- files ---
+  uint32_t FileAddress(Cell cell) const;
+  InputText& Input(uint32_t file);
+  OutputText& Output(uint32_t file);
+  void MarkRead(uint32_t file);
+  void WriteSet(OutputText& out, int64_t address, int32_t width);
+
+  void TraceStep(size_t index, int64_t sp);
+
+  const Program& program_;
+  const MachineOptions& options_;
+  MachineFiles& files_;
+  const uint64_t cells_;
+  std::vector<Cell> memory_;
+  Cell* const store_;
+  std::vector<std::unique_ptr<SetBits[]>> planes_;
+  const uint32_t nil_;
+  // The step being executed, and the step a return or case jump goes on with.
+  const Step* current_ = nullptr;
+  size_t next_ = 0;
+  // The registers, while a step of its own runs; the loop holds them in locals otherwise.
+  Registers reg_;
+  bool inputStale_ = true;
+  bool prdStale_ = true;
+};
+
+}  // namespace kelpmoor::machine
