@@ -97,10 +97,10 @@ void Machine::StoreSet(int64_t address, const SetBits& bits) {
 
 void Machine::RefreshBuffer(int64_t address) {
   if (address == InputFileCell && inputStale_ && files_.input) {
-    store_[InputFileCell] = static_cast<Cell>(files_.input->Buffer());
+    store_[InputFileCell] = FromChar(static_cast<uint64_t>(files_.input->Buffer()));
     inputStale_ = false;
   } else if (address == PrdFileCell && prdStale_ && files_.prd) {
-    store_[PrdFileCell] = static_cast<Cell>(files_.prd->Buffer());
+    store_[PrdFileCell] = FromChar(static_cast<uint64_t>(files_.prd->Buffer()));
     prdStale_ = false;
   }
 }
@@ -139,7 +139,7 @@ Cell Machine::BlockCell(uint32_t address, int32_t index) {
     Fail(BadAddress(static_cast<int64_t>(address) + index));
   }
   const std::string& text = program_.strings[string];
-  return offset < text.size() ? static_cast<unsigned char>(text[offset]) : Cell{' '};
+  return FromChar(offset < text.size() ? static_cast<unsigned char>(text[offset]) : ' ');
 }
 
 void Machine::Move(int32_t cells) {

@@ -25,6 +25,11 @@ using Cell = uint64_t;
 // A signalling NaN: no real arithmetic ever makes it, and no 32-bit value is it.
 inline constexpr Cell SetCell = 0x7FF45E7000000000ull;
 
+// A character carries a mark above its 32 bits, so that incx wraps it within 0..255 as pint's
+// incc does (the bytecode has one incx for every type); whatever reads it as a number sees
+// only its low bits.
+inline constexpr Cell CharMark = Cell{1} << 32;
+
 inline int32_t Int(Cell c) { return static_cast<int32_t>(static_cast<uint32_t>(c)); }
 inline Cell FromInt(int32_t v) { return static_cast<uint32_t>(v); }
 inline Cell FromInt64(int64_t v) { return static_cast<uint32_t>(v); }
@@ -32,6 +37,12 @@ inline Cell FromBool(bool b) { return b ? 1 : 0; }
 inline double Real(Cell c) { return std::bit_cast<double>(c); }
 inline Cell FromReal(double d) { return std::bit_cast<Cell>(d); }
 inline Cell Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
+inline Cell FromChar(uint64_t c) { return CharMark | (c & 0xFF); }
+// incx q: a character stays a character.
+inline Cell Incremented(Cell c, int32_t q) {
+  const uint64_t sum = c + static_cast<uint64_t>(static_cast<int64_t>(q));
+  return (c >> 32) == 1 ? FromChar(sum) : Wrap(sum);
+}
 
 // A run-time error on its way out of the loop.
 struct Trap {

@@ -290,6 +290,10 @@ void Machine::Loop() {
         PUSH(FromInt(x->a));
         VM_NEXT();
       }
+      VM_CASE(Ldcc) {
+        PUSH(FromChar(static_cast<uint32_t>(x->a)));
+        VM_NEXT();
+      }
       VM_CASE(StrLocal) {
         NEED(1);
         const Cell value = s[sp];
@@ -412,7 +416,7 @@ void Machine::Loop() {
         NEED(1);
         const int32_t c = static_cast<int32_t>(s[sp] & 0xFF);
         if (c < x->a || c > x->b) OutOfRange("character", c, x->a, x->b);
-        s[sp] = static_cast<Cell>(c);
+        s[sp] = FromChar(static_cast<uint32_t>(c));
         VM_NEXT();
       }
       VM_CASE(Chkb) {
@@ -427,7 +431,7 @@ void Machine::Loop() {
       }
       VM_CASE(Inc) {
         NEED(1);
-        s[sp] = Wrap(s[sp] + static_cast<uint64_t>(static_cast<int64_t>(x->a)));
+        s[sp] = Incremented(s[sp], x->a);
         VM_NEXT();
       }
       VM_CASE(Dec) {
@@ -512,16 +516,18 @@ void Machine::Loop() {
         VM_NEXT();
       }
       VM_CASE(Ord) {
+        // A character becomes its number.
         NEED(1);
+        s[sp] = Wrap(s[sp]);
         VM_NEXT();
       }
       VM_CASE(Chr) {
         NEED(1);
-        s[sp] &= 0xFF;
+        s[sp] = FromChar(s[sp]);
         VM_NEXT();
       }
-      COMPARE(Equ, left == right)
-      COMPARE(Neq, left != right)
+      COMPARE(Equ, a == b)
+      COMPARE(Neq, a != b)
       COMPARE(Les, a < b)
       COMPARE(Leq, a <= b)
       COMPARE(Grt, a > b)
@@ -603,14 +609,14 @@ void Machine::Loop() {
         s[sp] = Wrap(s[sp] - constant);
         VM_NEXT();
       }
-      COMPARE_JUMP(EquFjp, Equ, left == right)
-      COMPARE_JUMP(NeqFjp, Neq, left != right)
+      COMPARE_JUMP(EquFjp, Equ, a == b)
+      COMPARE_JUMP(NeqFjp, Neq, a != b)
       COMPARE_JUMP(LesFjp, Les, a < b)
       COMPARE_JUMP(LeqFjp, Leq, a <= b)
       COMPARE_JUMP(GrtFjp, Grt, a > b)
       COMPARE_JUMP(GeqFjp, Geq, a >= b)
-      CONSTANT_COMPARE_JUMP(LdcEquFjp, Equ, left == right)
-      CONSTANT_COMPARE_JUMP(LdcNeqFjp, Neq, left != right)
+      CONSTANT_COMPARE_JUMP(LdcEquFjp, Equ, a == b)
+      CONSTANT_COMPARE_JUMP(LdcNeqFjp, Neq, a != b)
       CONSTANT_COMPARE_JUMP(LdcLesFjp, Les, a < b)
       CONSTANT_COMPARE_JUMP(LdcLeqFjp, Leq, a <= b)
       CONSTANT_COMPARE_JUMP(LdcGrtFjp, Grt, a > b)

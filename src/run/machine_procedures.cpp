@@ -92,7 +92,7 @@ void Machine::StandardProcedure(StepCode code) {
       InputText& in = Input(file);
       Cell& target = store_[StoreAddress(cell(1))];
       if (code == StepCode::Rdc) {
-        target = static_cast<Cell>(in.ReadChar());
+        target = FromChar(static_cast<uint64_t>(in.ReadChar()));
       } else {
         int32_t value = 0;
         if (!in.ReadInteger(value)) {

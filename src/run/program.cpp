@@ -30,7 +30,7 @@ const std::unordered_map<std::string_view, StepCode>& StepCodes() {
       {"grtm", S::Grtm},  {"incx", S::Inc},    {"indx", S::Ind},    {"inn", S::Inn},
       {"int", S::Int},    {"ior", S::Ior},     {"ixa", S::Ixa},     {"lao", S::Lao},
       {"lca", S::Lca},    {"lda", S::Lda},     {"ldc", S::LdcSet},  {"ldcb", S::Ldc},
-      {"ldcc", S::Ldc},   {"ldci", S::Ldc},    {"ldcn", S::Ldcn},   {"ldox", S::Ldo},
+      {"ldcc", S::Ldcc},   {"ldci", S::Ldc},    {"ldcn", S::Ldcn},   {"ldox", S::Ldo},
       {"leqx", S::Leq},   {"leqr", S::Leqr},   {"leqm", S::Leqm},   {"lesx", S::Les},
       {"lesr", S::Lesr},  {"lesm", S::Lesm},   {"lodx", S::Lod},    {"loda", S::Lod},
       {"mod", S::Mod},    {"mov", S::Mov},     {"mpi", S::Mpi},     {"mpr", S::Mpr},
@@ -171,7 +171,8 @@ class Builder {
       const StepCode a = code(i), b = code(i + 1), c = code(i + 2);
       StepCode joint = a;
       size_t joined = 1;
-      if (a == StepCode::Ldc && IsComparison(b) && c == StepCode::Fjp && free(i, 3)) {
+      if ((a == StepCode::Ldc || a == StepCode::Ldcc) && IsComparison(b) && c == StepCode::Fjp &&
+          free(i, 3)) {
         joint = ConstantComparisonJump(b);
         joined = 3;
       } else if (IsComparison(a) && b == StepCode::Fjp && free(i, 2)) {

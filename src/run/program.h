@@ -26,8 +26,9 @@ namespace kelpmoor {
 // the joint step's code, the others stay as they were, and no jump lands on them.
 #define KELPMOOR_STEP_CODES(X)                                                                  \
   X(Lod) X(LodLocal) X(Lda) X(LdaLocal) X(Ldo) X(LdoFile) X(Lao) X(Str) X(StrLocal) X(Sro)      \
-  X(Sto) X(Ind) X(Mov) X(Ldc) X(Ldcn) X(LdcSet) X(Lca) X(Mst) X(Cup) X(Ent1) X(Ent2)            \
-  X(RetFunction) X(RetProcedure) X(Ujp) X(Fjp) X(Xjp) X(Ujc) X(Stp) X(Chka) X(Chki) X(Chkc)     \
+  X(Sto) X(Ind) X(Mov) X(Ldc) X(Ldcc) X(Ldcn) X(LdcSet) X(Lca) X(Mst) X(Cup) X(Ent1)          \
+  X(Ent2) X(RetFunction) X(RetProcedure) X(Ujp) X(Fjp) X(Xjp) X(Ujc) X(Stp) X(Chka) X(Chki)     \
+  X(Chkc)                                                                                       \
   X(Chkb) X(Adi) X(Sbi) X(Mpi) X(Dvi) X(Mod) X(Ngi) X(Abi) X(Sqi) X(Odd) X(Inc) X(Dec) X(Ixa)   \
   X(And) X(Ior) X(Not) X(Ord) X(Chr) X(Equ) X(Neq) X(Les) X(Leq) X(Grt) X(Geq) X(Equm) X(Neqm) \
   X(Lesm) X(Leqm) X(Grtm) X(Geqm) X(Adr) X(Sbr) X(Mpr) X(Dvr) X(Ngr) X(Abr) X(Sqr) X(Flt)      \

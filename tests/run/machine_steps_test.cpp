@@ -36,6 +36,7 @@ struct Value {
 };
 
 Value I(int64_t v) { return {FromInt(static_cast<int32_t>(v)), std::nullopt}; }
+Value C(int c) { return {machine::FromChar(static_cast<uint64_t>(c)), std::nullopt}; }
 Value R(double d) { return {FromReal(d), std::nullopt}; }
 Value S(std::vector<int> elements) { return {SetCell, std::move(elements)}; }
 
@@ -57,6 +58,8 @@ std::string Describe(Cell cell, const SetBits* bits) {
       }
     }
     text << "]";
+  } else if ((cell >> 32) == 1) {
+    text << "char " << machine::Int(cell);
   } else if (cell > 0xFFFFFFFFu) {
     text << "real " << machine::Real(cell);
   } else {
@@ -310,14 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
             StepCase{"SroCarriesASet", {S({3})}, {"srox 9"}, {}, {}, {{9, S({3})}}},
             StepCase{"Sto", {I(10), I(77)}, {"stox"}, {}, {}, {{10, I(77)}}},
             StepCase{"IndAddsItsOffset", {I(10)}, {"indx 2"}, {I(5)}, {{12, I(5)}}},
-            StepCase{"IndOfAString", {}, {"lca abc", "indx 1"}, {I('b')}},
-            StepCase{"IndPastAStringsEndIsABlank", {}, {"lca abc", "indx 5"}, {I(' ')}},
+            StepCase{"IndOfAString", {}, {"lca abc", "indx 1"}, {C('b')}},
+            StepCase{"IndPastAStringsEndIsABlank", {}, {"lca abc", "indx 5"}, {C(' ')}},
             StepCase{"MovCopiesCellsAndSets", {I(20), I(10)}, {"mov 2"}, {},
                      {{10, I(1)}, {11, S({4})}}, {{20, I(1)}, {21, S({4})}}},
             StepCase{"MovOfAStringPadsWithBlanks", {I(20)}, {"lca ab", "mov 3"}, {}, {},
-                     {{20, I('a')}, {21, I('b')}, {22, I(' ')}}},
+                     {{20, C('a')}, {21, C('b')}, {22, C(' ')}}},
             StepCase{"Constants", {}, {"ldci -5", "ldcc 97", "ldcb 1", "ldcb 0"},
-                     {I(-5), I(97), I(1), I(0)}},
+                     {I(-5), C(97), I(1), I(0)}},
             StepCase{"Nil", {}, {"ldcn"}, {I(PintNil)}},
             StepCase{"SetConstant", {}, {"ldc 1 3 255"}, {S({1, 3, 255})}},
             StepCase{"StringConstantsHaveAddressesAboveTheStore", {}, {"lca ab", "lca cd"},
@@ -344,7 +347,15 @@ INSTANTIATE_TEST_SUITE_P(
             StepCase{"IncAndDec", {I(5)}, {"incx 300", "deci 70000"}, {I(-69695)}},
             StepCase{"Booleans", {I(1), I(0), I(1)}, {"and", "ior", "not"}, {I(0)}},
             StepCase{"OrdChangesNothing", {I(300)}, {"ordx"}, {I(300)}},
-            StepCase{"ChrKeepsTheLowByte", {I(300)}, {"chr"}, {I(44)}},
+            StepCase{"ChrKeepsTheLowByte", {I(300)}, {"chr"}, {C(44)}},
+            // pint's incc wraps within a character; the bytecode has one incx for all types.
+            StepCase{"IncOfACharacterWraps", {C(250), C(255)}, {"incx 1", "strx 0 9", "incx 10"},
+                     {C(4)}, {}, {{9, C(0)}}},
+            StepCase{"OrdOfACharacterIsItsNumber", {C(255)}, {"incx 1", "ordx", "incx 300"},
+                     {I(300)}},
+            StepCase{"AnIntegerDoesNotWrapAt256", {I(255)}, {"incx 1"}, {I(256)}},
+            StepCase{"ACharacterEqualsTheSameNumber", {C(0), I(0), C(65), I(66)},
+                     {"neqx", "strx 0 9", "equx"}, {I(1)}, {}, {{9, I(1)}}},
             StepCase{"Ixa", {I(10), I(-2)}, {"ixa 3"}, {I(4)}},
             StepCase{"LdcAdi", {I(4)}, {"ldci 3", "adi"}, {I(7)}},
             StepCase{"LdcSbi", {I(4)}, {"ldci 3", "sbi"}, {I(1)}},
@@ -400,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
             StepCase{"ChecksPassTheirValues", {I(10), I(1), I(0)},
                      {"chkb", "strx 0 9", "chkb", "strx 0 10", "chki 1 10"}, {I(10)}, {},
                      {{9, I(0)}, {10, I(1)}}},
-            StepCase{"ChkcKeepsTheLowByte", {I(0x161)}, {"chkc 97 122"}, {I(0x61)}},
+            StepCase{"ChkcKeepsTheLowByte", {I(0x161)}, {"chkc 97 122"}, {C(0x61)}},
             StepCase{"ChkaAllowsNilWithAMinimumOf0", {I(PintNil)}, {"chka 0"}, {I(PintNil)}},
             StepCase{"ChkaAllowsTheHeap", {I(29990)}, {"chka 1"}, {I(29990)}, {}, {}, 29000},
             StepCase{"Singleton", {I(255)}, {"sgs"}, {S({255})}},
