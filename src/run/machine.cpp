@@ -8,6 +8,9 @@
 // machine_procedures.cpp and machine_values.cpp, which see the registers through the members
 // they are saved to.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "driver/text.h"
@@ -36,34 +39,134 @@ uint32_t BlockAddress(Cell cell) {
   return static_cast<uint32_t>(cell);
 }
 
+namespace {
+
+// The constants of joint steps lie below the guard before the store.
+Cell* AllocateMemory(size_t constants, size_t storeCells) {
+  void* memory = std::calloc(constants + kGuardBefore + storeCells + kGuardAfter, sizeof(Cell));
+  if (!memory) throw std::bad_alloc();
+  return static_cast<Cell*>(memory);
+}
+
+// The cell a constant instruction pushes.
+Cell ConstantCell(const Constant& constant) {
+  return constant.code == StepCode::Ldcc ? FromChar(static_cast<uint32_t>(constant.value))
+                                         : FromInt(constant.value);
+}
+
+}  // namespace
+
 Machine::Machine(const Program& program, const MachineOptions& options, MachineFiles& files)
     : program_(program),
       options_(options),
       files_(files),
       cells_(options.storeCells),
-      memory_(kGuardBefore + options.storeCells + kGuardAfter, 0),
-      store_(memory_.data() + kGuardBefore),
+      memory_(AllocateMemory(program.constants.size(), options.storeCells), std::free),
+      store_(memory_.get() + program.constants.size() + kGuardBefore),
       planes_(((options.storeCells + kGuardAfter) >> kPlaneShift) + 1),
-      nil_(std::max(PintNil, options.storeCells)) {
+      nil_(std::max(PintNil, options.storeCells)),
+      joints_(program.joints) {
   reg_.np = options.storeCells;
+  // Constant k lies at -(guard + 1 + k).
+  const int64_t below = -static_cast<int64_t>(kGuardBefore) - 1;
+  for (size_t k = 0; k < program.constants.size(); ++k) {
+    store_[below - static_cast<int64_t>(k)] = ConstantCell(program.constants[k]);
+  }
+  for (Joint& joint : joints_) {
+    for (Place* place : {&joint.first, &joint.second, &joint.target}) {
+      if (place->constant) place->offset = static_cast<int32_t>(below - place->offset);
+    }
+  }
+  DivideIntoSlots(LoopKind::Fast);
+  DivideIntoSlots(LoopKind::Checked);
 }
 
 RunOutcome Machine::Run() {
   RunOutcome outcome;
+  budget_ = options_.maxSteps != 0 ? options_.maxSteps : UINT64_MAX;
+  // A trace and the counts need every instruction on its own, the step limit the counting
+  // loops; the fast loop takes a proven program that starts as the proof has it.
+  Handover handover;
+  handover.step = program_.entry;
+  if (!options_.trace && !options_.counts) {
+    const size_t entry = program_.entry;
+    const bool proven = program_.proven && reg_.sp - reg_.mp == program_.depths[entry] &&
+                        reg_.mp + program_.reaches[entry] < reg_.np;
+    handover.next = proven && options_.maxSteps == 0 ? LoopKind::Fast : LoopKind::Checked;
+  }
   try {
-    // The fastest loop counts no steps and traces none.
-    const bool counted = options_.maxSteps != 0;
-    if (options_.trace) {
-      counted ? Loop<true, true>() : Loop<true, false>();
-    } else {
-      counted ? Loop<false, true>() : Loop<false, false>();
+    while (!handover.stopped) {
+      // A loop of joint steps starts at a step that begins one of its slots; Own takes the
+      // steps up to it.
+      if (handover.next != LoopKind::Own && !BeginsSlot(handover.next, handover.step)) {
+        handover = Handover{false, LoopKind::Own, handover.next, handover.step, 1};
+      }
+      switch (handover.next) {
+        case LoopKind::Fast:
+          handover = Loop<LoopKind::Fast>(handover.step, 0);
+          break;
+        case LoopKind::Checked:
+          handover = Loop<LoopKind::Checked>(handover.step, 0);
+          break;
+        case LoopKind::Own: {
+          const LoopKind back = handover.back;
+          handover = Loop<LoopKind::Own>(handover.step, handover.steps);
+          if (!handover.stopped) handover.next = back;
+          break;
+        }
+      }
     }
   } catch (const Trap& trap) {
-    const Instruction& instruction =
-        *program_.instructions[static_cast<size_t>(current_ - program_.steps.data())];
+    const Instruction& instruction = *program_.instructions[current_];
     outcome.error = RunError{trap.message, instruction.address, instruction.form->listingName};
   }
   return outcome;
+}
+
+bool Machine::BeginsSlot(LoopKind kind, size_t step) const {
+  return kind == LoopKind::Own || layouts_[static_cast<size_t>(kind)].slotOf[step] >= 0;
+}
+
+void Machine::DivideIntoSlots(LoopKind kind) {
+  Layout& layout = layouts_[static_cast<size_t>(kind)];
+  const std::vector<Step>& steps = program_.steps;
+  layout.slotOf.assign(steps.size(), -1);
+  for (size_t i = 0; i < steps.size();) {
+    layout.slotOf[i] = static_cast<int32_t>(layout.stepOf.size());
+    layout.stepOf.push_back(static_cast<int32_t>(i));
+    const bool joint = RunsJoint(kind, steps[i]);
+    i += joint ? static_cast<size_t>(joints_[static_cast<size_t>(steps[i].joint)].count) : 1;
+  }
+}
+
+bool Machine::RunsJoint(LoopKind kind, const Step& step) const {
+  if (step.joint < 0 || kind == LoopKind::Own) return false;
+  // Only Fast relies on the proof that such a frame lies above the file variables.
+  return kind == LoopKind::Fast || !joints_[static_cast<size_t>(step.joint)].nearFiles;
+}
+
+const Layout& Machine::LayoutOf(LoopKind kind, const uintptr_t* handlers) {
+  Layout& layout = layouts_[static_cast<size_t>(kind)];
+  if (!layout.slots.empty()) return layout;
+  const std::vector<Step>& steps = program_.steps;
+  const bool own = kind == LoopKind::Own;
+  // Jumps and calls land on steps that begin a slot.
+  auto slotOf = [&](int32_t step) { return own ? step : layout.slotOf[static_cast<size_t>(step)]; };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (!own && layout.slotOf[i] < 0) continue;
+    const Step& step = steps[i];
+    if (RunsJoint(kind, step)) {
+      const Joint& joint = joints_[static_cast<size_t>(step.joint)];
+      const int32_t jump = joint.jump >= 0 ? slotOf(joint.jump) : -1;
+      layout.slots.push_back(Slot{handlers[static_cast<size_t>(step.code)], step.joint, jump});
+      continue;
+    }
+    const bool jumps =
+        step.own == StepCode::Ujp || step.own == StepCode::Fjp || step.own == StepCode::Cup;
+    layout.slots.push_back(
+        Slot{handlers[static_cast<size_t>(step.own)], step.a, jumps ? slotOf(step.b) : step.b});
+  }
+  return layout;
 }
 
 std::string Machine::BadAddress(int64_t address) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "run/program.h"
 #include "run/store_layout.h"
@@ -18,6 +19,9 @@ struct MachineOptions {
   uint64_t maxSteps = 0;
   // Receives one line per instruction executed, when set.
   OutputText* trace = nullptr;
+  // When set, counts how often each instruction ran, by step (it is sized to the program's
+  // steps); it holds the counts so far also after a run-time error.
+  std::vector<uint64_t>* counts = nullptr;
 };
 
 // The four text files of a P4 program; prd and prr may be missing.

@@ -38,6 +38,10 @@ inline double Real(Cell c) { return std::bit_cast<double>(c); }
 inline Cell FromReal(double d) { return std::bit_cast<Cell>(d); }
 inline Cell Wrap(uint64_t v) { return static_cast<uint32_t>(v); }
 inline Cell FromChar(uint64_t c) { return CharMark | (c & 0xFF); }
+// deci q.
+inline Cell Decremented(Cell c, int32_t q) {
+  return Wrap(c - static_cast<uint64_t>(static_cast<int64_t>(q)));
+}
 // incx q: a character stays a character.
 inline Cell Incremented(Cell c, int32_t q) {
   const uint64_t sum = c + static_cast<uint64_t>(static_cast<int64_t>(q));
@@ -63,6 +67,43 @@ struct Registers {
   int64_t ep = InitialExtremePointer;
 };
 
+// The three loops over the steps (machine_loop.cpp). Fast runs the joint steps of a program
+// whose stack depths are proven (Program::proven) without the checks the proof makes needless;
+// Checked runs them with every check and counts the steps; Own runs every instruction as its
+// own step, with every check, and is the one that counts, traces and reports the step limit.
+enum class LoopKind : uint8_t { Fast, Checked, Own };
+
+// How a loop ends: at stp, or by handing the run over to another loop at a step. A joint step
+// that meets anything out of its ordinary way hands its instructions over to Own, which runs
+// them one by one (and so reports any error exactly) and hands back.
+struct Handover {
+  bool stopped = false;
+  LoopKind next = LoopKind::Own;
+  // The loop Own hands back to after `steps` steps (0: Own runs to the end).
+  LoopKind back = LoopKind::Own;
+  size_t step = 0;
+  uint32_t steps = 0;
+};
+
+// A step as a loop runs it: where its code lies (or its code, where the loop is a switch) and
+// its operands, with the targets of jumps and calls as slots; for a joint step, a is its Joint
+// and b where it jumps to (the target of its fjp or its closing ujp), or -1.
+struct Slot {
+  uintptr_t handler = 0;
+  int32_t a = 0;
+  int32_t b = 0;
+};
+
+// The steps as a loop runs them. Own has a slot for every step; Fast and Checked one for
+// every step that is not inside a joint step, so that a joint step, too, goes on with the
+// slot after it.
+struct Layout {
+  std::vector<Slot> slots;
+  // The slot of each step (-1 inside a joint step), and the step of each slot; empty for Own.
+  std::vector<int32_t> slotOf;
+  std::vector<int32_t> stepOf;
+};
+
 class Machine {
  public:
   Machine(const Program& program, const MachineOptions& options, MachineFiles& files);
@@ -77,8 +118,17 @@ class Machine {
   SetBits& Plane(int64_t address);
 
  private:
-  template <bool kTrace, bool kCounted>
-  void Loop();
+  template <LoopKind kKind>
+  Handover Loop(size_t start, uint32_t ownSteps);
+  // The steps as the loop of `kind` runs them, made on its first use from its table of
+  // handlers (by step code).
+  const Layout& LayoutOf(LoopKind kind, const uintptr_t* handlers);
+  // Whether the loop of `kind` runs the joint step of `step`.
+  bool RunsJoint(LoopKind kind, const Step& step) const;
+  // Makes the slots of the layout of `kind` (a loop of joint steps), not yet their handlers.
+  void DivideIntoSlots(LoopKind kind);
+  // Whether a step begins a slot of the loop of `kind`.
+  bool BeginsSlot(LoopKind kind, size_t step) const;
 
   // --- cells and addresses ---
   std::string BadAddress(int64_t address) const;
@@ -96,6 +146,8 @@ class Machine {
   // --- the steps that are functions of their own; they work on the saved registers ---
   void Need(int64_t cells) const;
   void CompareSets(StepCode code);
+  // Whether CompareSets can compare the cells at these addresses by this relation.
+  bool SetsCompare(StepCode code, int64_t left, int64_t right) const;
   void CompareReals(StepCode code);
   void CompareBlocks(StepCode code, int32_t cells);
   void RealArithmetic(StepCode code);
@@ -120,15 +172,23 @@ class Machine {
   const MachineOptions& options_;
   MachineFiles& files_;
   const uint64_t cells_;
-  std::vector<Cell> memory_;
+  // The joint steps' constants, a guard, the store and a guard behind it; allocated untouched,
+  // so that a short run pays only for the cells it uses.
+  std::unique_ptr<Cell[], void (*)(void*)> memory_;
   Cell* const store_;
   std::vector<std::unique_ptr<SetBits[]>> planes_;
   const uint32_t nil_;
-  // The step being executed, and the step a return or case jump goes on with.
-  const Step* current_ = nullptr;
+  // The joints, with the places of constants made addresses below the store.
+  std::vector<Joint> joints_;
+  Layout layouts_[3];
+  // The step being executed (for the message of a run-time error), and the step a case jump
+  // goes on with.
+  size_t current_ = 0;
   size_t next_ = 0;
   // The registers, while a step of its own runs; the loop holds them in locals otherwise.
   Registers reg_;
+  // The steps still allowed.
+  uint64_t budget_ = 0;
   bool inputStale_ = true;
   bool prdStale_ = true;
 };

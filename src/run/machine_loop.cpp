@@ -1,8 +1,17 @@
-// The loop that runs the steps, kept whole: every step that runs often is written here, with
+// The loops that run the steps, kept whole: every step that runs often is written here, with
 // the registers in locals; the rest are calls to the machine's functions of their own, which
-// see the registers through the members they are saved to (SAVE_REGISTERS, LOAD_REGISTERS). The
-// instructions that pcom writes one after another most often run as joint steps, which do the
-// work of two or three and still count and report each instruction as its own.
+// see the registers through the members they are saved to (SAVE_REGISTERS, LOAD_REGISTERS).
+//
+// One template makes the three loops of LoopKind. The joint steps (Fast and Checked) do the
+// work of the instructions pcom writes one after another, with their operands in a Joint;
+// each still counts as its instructions, and whatever is out of a joint step's ordinary way
+// (an error, a value it does not take, too few steps left) hands its instructions over to Own,
+// which runs them one by one as they would run without it. Fast leaves out the checks that the
+// proof of the stack depths makes needless (the stack holds what an instruction takes, no push
+// reaches the heap), and hands over to Checked where the proof's ground gives way: a return to
+// a frame that is not as it was left (its link or extreme stack pointer overwritten), or an
+// extreme stack pointer that meets the heap.
+#include <cstdint>
 #include <string_view>
 
 #include "driver/text.h"
@@ -54,15 +63,17 @@ int64_t PascalMod(int64_t a, int64_t b) {
   Fail("invalid pointer " + Decimal(Int(value)));
 }
 [[noreturn]] [[gnu::noinline]] void NoCase() { Fail("no case of the case statement has the value"); }
+// A step the loop does not run: a joint step in Own's, a code beyond the last in the switch's.
+[[noreturn]] [[gnu::noinline]] void NotThisLoops() { Fail("a step that this loop does not run"); }
 [[noreturn]] [[gnu::noinline]] void StepLimitReached(uint64_t limit) {
   Fail("the limit of " + Decimal(static_cast<int64_t>(limit)) + " steps is reached");
 }
 
 }  // namespace
 
-// Dispatch: threaded through a table of labels where the compiler has them (GCC, Clang),
-// a switch elsewhere. Each step ends by fetching the next one itself (VM_NEXT).
-// KELPMOOR_THREADED_DISPATCH=0 picks the switch on any compiler (CI tests it so).
+// Dispatch: threaded through the handler addresses in the slots where the compiler has labels
+// as values (GCC, Clang), a switch elsewhere. Each step ends by fetching the next one itself
+// (VM_NEXT). KELPMOOR_THREADED_DISPATCH=0 picks the switch on any compiler (CI tests it so).
 #if !defined(KELPMOOR_THREADED_DISPATCH)
 #if defined(__GNUC__)
 #define KELPMOOR_THREADED_DISPATCH 1
@@ -75,23 +86,52 @@ int64_t PascalMod(int64_t a, int64_t b) {
 #pragma GCC diagnostic ignored "-Wpedantic"
 #endif
 
-template <bool kTrace, bool kCounted>
-void Machine::Loop() {
-  const Step* const steps = program_.steps.data();
+template <LoopKind kKind>
+Handover Machine::Loop(size_t start, uint32_t ownSteps) {
+  constexpr bool kFast = kKind == LoopKind::Fast;
+  constexpr bool kChecked = kKind == LoopKind::Checked;
+  constexpr bool kOwn = kKind == LoopKind::Own;
+  constexpr bool kChecks = !kFast;
+#if KELPMOOR_THREADED_DISPATCH
+  static const uintptr_t kHandlers[] = {
+#define KELPMOOR_STEP_LABEL(name) reinterpret_cast<uintptr_t>(&&step_##name),
+      KELPMOOR_STEP_CODES(KELPMOOR_STEP_LABEL) KELPMOOR_JOINT_CODES(KELPMOOR_STEP_LABEL)
+#undef KELPMOOR_STEP_LABEL
+  };
+#else
+  static const uintptr_t kHandlers[] = {
+#define KELPMOOR_STEP_NUMBER(name) static_cast<uintptr_t>(StepCode::name),
+      KELPMOOR_STEP_CODES(KELPMOOR_STEP_NUMBER) KELPMOOR_JOINT_CODES(KELPMOOR_STEP_NUMBER)
+#undef KELPMOOR_STEP_NUMBER
+  };
+#endif
+  const Layout& layout = LayoutOf(kKind, kHandlers);
+  const Slot* const slots = layout.slots.data();
+  const int32_t* const slotOf = layout.slotOf.data();
+  const int32_t* const stepOf = layout.stepOf.data();
   const uint64_t stepCount = program_.steps.size();
   const uint64_t cells = cells_;
+  const Joint* const joints = joints_.data();
+  const int32_t* const depths = program_.depths.data();
+  const int32_t* const reaches = program_.reaches.data();
+  // Checked goes back to Fast where it can: not while it counts steps for a limit.
+  const bool mayHurry = kChecked && program_.proven && options_.maxSteps == 0;
   Cell* const s = store_;
-  const Step* step = steps + program_.entry;
-  const Step* x = step;
+// The step of a slot, and the slot of a step (which begins one).
+#define STEP_OF(at) \
+  (kOwn ? static_cast<size_t>((at) - slots) : static_cast<size_t>(stepOf[(at) - slots]))
+#define SLOT_OF(index) (slots + (kOwn ? static_cast<int64_t>(index) : slotOf[index]))
+  const Slot* step = SLOT_OF(start);
+  const Slot* x = step;
   int64_t sp = reg_.sp;
   int64_t mp = reg_.mp;
   int64_t np = reg_.np;
   int64_t ep = reg_.ep;
-  // The steps still allowed.
-  uint64_t budget = options_.maxSteps;
+  uint64_t budget = budget_;
+  uint32_t ownLeft = ownSteps;
 
 // The registers go to the members before a step of its own runs, and come back after it.
-#define SAVE_REGISTERS() (reg_.sp = sp, reg_.mp = mp, reg_.np = np, reg_.ep = ep)
+#define SAVE_REGISTERS() (reg_.sp = sp, reg_.mp = mp, reg_.np = np, reg_.ep = ep, budget_ = budget)
 #define LOAD_REGISTERS() (sp = reg_.sp, mp = reg_.mp, np = reg_.np, ep = reg_.ep)
 #define CALL_OUT(call) \
   do {                 \
@@ -99,34 +139,46 @@ void Machine::Loop() {
     call;              \
     LOAD_REGISTERS();  \
   } while (false)
-#define PUSH(value)                     \
-  do {                                  \
-    if (sp + 1 >= np) StackMeetsHeap(); \
-    s[++sp] = (value);                  \
+// Ends this loop; the run goes on in the loop of `kind` at the step `index` (or the slot `at`).
+#define HAND_OVER_AT(kind, index, count)                          \
+  do {                                                            \
+    SAVE_REGISTERS();                                             \
+    return Handover{false, kind, kKind, (index), (count)};        \
   } while (false)
-#define NEED(n)                        \
-  do {                                 \
-    if (sp + 1 < (n)) StackTooShort(); \
+#define HAND_OVER(kind, at, count) HAND_OVER_AT(kind, STEP_OF(at), count)
+#define PUSH(value)                                         \
+  do {                                                      \
+    if constexpr (kChecks) {                                \
+      if (sp + 1 >= np) StackMeetsHeap();                   \
+    }                                                       \
+    s[++sp] = (value);                                      \
   } while (false)
-#define FETCH()                                                     \
-  do {                                                              \
-    x = step++;                                                     \
-    if constexpr (kCounted) {                                       \
-      if (budget-- == 0) StepLimitReached(options_.maxSteps);       \
-    }                                                               \
-    if constexpr (kTrace) TraceStep(static_cast<size_t>(x - steps), sp); \
+#define NEED(n)                                             \
+  do {                                                      \
+    if constexpr (kChecks) {                                \
+      if (sp + 1 < (n)) StackTooShort();                    \
+    }                                                       \
+  } while (false)
+// Own counts and traces every step, and hands back after the steps it was given; Checked
+// hands over to Own where no step is left, so that Own reports the limit.
+#define FETCH()                                                             \
+  do {                                                                      \
+    x = step++;                                                             \
+    if constexpr (kOwn) {                                                   \
+      if (ownSteps != 0 && ownLeft-- == 0) HAND_OVER(kKind, x, 0);          \
+      if (budget-- == 0) StepLimitReached(options_.maxSteps);               \
+      if (options_.counts) ++(*options_.counts)[STEP_OF(x)];                \
+      if (options_.trace) TraceStep(STEP_OF(x), sp);                        \
+    } else if constexpr (kChecked) {                                        \
+      if (budget == 0) HAND_OVER(LoopKind::Own, x, 0);                      \
+      --budget;                                                             \
+    }                                                                       \
   } while (false)
 #if KELPMOOR_THREADED_DISPATCH
-  static void* const kHandlers[] = {
-#define KELPMOOR_STEP_LABEL(name) &&step_##name,
-      KELPMOOR_STEP_CODES(KELPMOOR_STEP_LABEL)
-#undef KELPMOOR_STEP_LABEL
-  };
-// A trace shows every instruction, so it runs the steps of the instructions themselves.
-#define VM_NEXT()                                                          \
-  do {                                                                     \
-    FETCH();                                                               \
-    goto* kHandlers[static_cast<size_t>(kTrace ? x->own : x->code)];       \
+#define VM_NEXT()                                  \
+  do {                                             \
+    FETCH();                                       \
+    goto* reinterpret_cast<void*>(x->handler);     \
   } while (false)
 #define VM_CASE(name) step_##name:
 #else
@@ -137,33 +189,85 @@ void Machine::Loop() {
   } while (false)
 #define VM_CASE(name) case StepCode::name:
 #endif
+// The cell of a Joint's place, and its address.
+#define PLACE_AT(place) ((place).offset + (mp & (place).mask))
+#define PLACE(place) s[PLACE_AT(place)]
+// A joint step begins by taking its Joint and, in Checked, by charging its steps (one was
+// charged by FETCH) and checking the stack it needs. BAIL hands its instructions over to Own
+// before it has changed anything.
+#define JOINT(name)                                                                  \
+  VM_CASE(name)                                                                      \
+  if constexpr (kOwn) {                                                              \
+    NotThisLoops();                                                                  \
+  } else
+#define JOINT_BEGIN()                                                                \
+  const Joint& j = joints[x->a];                                                     \
+  if constexpr (kChecked) {                                                          \
+    const uint64_t more = static_cast<uint64_t>(j.count) - 1;                        \
+    if (budget < more) {                                                             \
+      ++budget;                                                                      \
+      HAND_OVER(LoopKind::Own, x, 0);                                                \
+    }                                                                                \
+    budget -= more;                                                                  \
+    if (sp + 1 < j.needs || sp + j.rise >= np) BAIL();                               \
+  }
+#define BAIL()                                                 \
+  do {                                                         \
+    if constexpr (kChecked) budget += static_cast<uint64_t>(j.count); \
+    HAND_OVER(LoopKind::Own, x, static_cast<uint32_t>(j.count)); \
+  } while (false)
+// A joint step goes on with the slot after it, or its twin with its closing jump.
+#define JOINT_END() VM_NEXT()
+#define JOINT_JUMP_END()      \
+  do {                        \
+    step = slots + x->b;      \
+    VM_NEXT();                \
+  } while (false)
+// Where the proof's ground holds again, Checked hands over to Fast; where it gives way, Fast
+// hands over to Checked: the frame is as the proof has it, and the deepest the procedure's
+// stack goes lies below the heap. Only a call, a return, new and release move the frame or
+// the heap, so they look.
+#define ON_PROVEN_GROUND(index) (sp - mp == depths[index] && mp + reaches[index] < np)
+#define CHECK_GROUND(index)                                                          \
+  do {                                                                               \
+    if constexpr (kFast) {                                                           \
+      if (!ON_PROVEN_GROUND(index)) HAND_OVER_AT(LoopKind::Checked, (index), 0);     \
+    } else if constexpr (kChecked) {                                                 \
+      if (mayHurry && ON_PROVEN_GROUND(index)) HAND_OVER_AT(LoopKind::Fast, (index), 0); \
+    }                                                                                \
+  } while (false)
 // A comparison of two cells that are not sets.
 #define COMPARE(name, integers)                                    \
   VM_CASE(name) {                                                  \
     NEED(2);                                                       \
     const Cell left = s[sp - 1];                                   \
     const Cell right = s[sp];                                      \
-    if (left == SetCell) {                                        \
-      CALL_OUT(CompareSets(x->own));                              \
+    if (left == SetCell) {                                         \
+      CALL_OUT(CompareSets(StepCode::name));                       \
       VM_NEXT();                                                   \
     }                                                              \
     const int32_t a = Int(left);                                   \
     const int32_t b = Int(right);                                  \
-    static_cast<void>(a);                                          \
-    static_cast<void>(b);                                          \
     s[--sp] = FromBool(integers);                                  \
     VM_NEXT();                                                     \
   }
-// Back to the caller of the frame: its step, its extreme stack pointer and its frame.
-#define RETURN_FROM(frame)                                                       \
+// Back to the caller of the frame: its step, its extreme stack pointer and its frame. A
+// return step that begins no slot (the frame was overwritten) is Own's to go on with.
+#define RETURN_FROM(frame, result)                                               \
   do {                                                                           \
-    const Cell returnStep = s[(frame) + 4];                                      \
-    const Cell link = s[(frame) + 2];                                            \
+    const Cell returnStep = s[(frame) + FrameReturnStep];                        \
+    const Cell link = s[(frame) + FrameDynamicLink];                             \
     if (returnStep >= stepCount) ReturnAddressLost();                            \
-    if (link >= cells_) DynamicLinkLost();                                       \
-    ep = Int(s[(frame) + 3]);                                                    \
+    if (link >= cells) DynamicLinkLost();                                        \
+    ep = Int(s[(frame) + FrameExtremePointer]);                                  \
     mp = static_cast<int64_t>(link);                                             \
-    step = steps + returnStep;                                                   \
+    sp = (frame) - 1 + (result);                                                 \
+    const size_t back = static_cast<size_t>(returnStep);                         \
+    if constexpr (!kOwn) {                                                       \
+      if (slotOf[back] < 0) HAND_OVER_AT(LoopKind::Own, back, 0);                \
+    }                                                                            \
+    step = SLOT_OF(back);                                                        \
+    CHECK_GROUND(back);                                                          \
   } while (false)
 // The address on top becomes the cell `offset` cells from it; an address outside the store
 // (a string constant, or no address at all) takes the way out of the loop.
@@ -172,10 +276,10 @@ void Machine::Loop() {
     const Cell address = s[sp];                                   \
     if (address < cells) {                                        \
       const int64_t from = static_cast<int64_t>(address) + (offset); \
-      if ((from | 2) == PrdFileCell) RefreshBuffer(from);            \
+      if ((from | 2) == PrdFileCell) RefreshBuffer(from);         \
       const Cell value = s[from];                                 \
       s[sp] = value;                                              \
-      if (value == SetCell) CopyPlane(sp, from);                 \
+      if (value == SetCell) CopyPlane(sp, from);                  \
     } else {                                                      \
       CALL_OUT(Ind(offset));                                      \
     }                                                             \
@@ -200,56 +304,132 @@ void Machine::Loop() {
     --sp;                                                          \
     VM_NEXT();                                                     \
   }
-// The fjp after a comparison, on its result.
-#define THEN_FJP(result)                      \
-  do {                                        \
-    FETCH();                                  \
-    if (!(result)) step = steps + x->b;       \
-    VM_NEXT();                                \
-  } while (false)
-// Two cells compared: a set on the left takes the comparison of sets, whose result the fjp
-// then takes from the stack; other cells are compared by `integers`, over `left` and
-// `right` or over their integers `a` and `b`.
-#define COMPARE_THEN_FJP(comparison, integers)                  \
-  do {                                                          \
-    const Cell left = s[sp - 1];                                \
-    const Cell right = s[sp];                                   \
-    if (left == SetCell) {                                     \
-      CALL_OUT(CompareSets(StepCode::comparison));              \
-      THEN_FJP((s[sp--] & 1) != 0);                             \
-    }                                                           \
-    const int32_t a = Int(left);                                \
-    const int32_t b = Int(right);                               \
-    static_cast<void>(a);                                       \
-    static_cast<void>(b);                                       \
-    sp -= 2;                                                    \
-    THEN_FJP(integers);                                         \
-  } while (false)
-// A comparison and the fjp after it.
-#define COMPARE_JUMP(name, comparison, integers) \
-  VM_CASE(name) {                                \
-    NEED(2);                                     \
-    COMPARE_THEN_FJP(comparison, integers);      \
-  }
-// A constant, a comparison with it and the fjp after them.
-#define CONSTANT_COMPARE_JUMP(name, comparison, integers) \
-  VM_CASE(name) {                                         \
-    PUSH(FromInt(x->a));                                  \
-    FETCH();                                              \
-    NEED(2);                                              \
-    COMPARE_THEN_FJP(comparison, integers);               \
-  }
 #define OUT_OF_LINE(name, call) \
   VM_CASE(name) {               \
     CALL_OUT(call);             \
     VM_NEXT();                  \
   }
+// A relation and the fjp after it, of `operands` operands from places (0 to 2) and the rest
+// from the stack; a set on the left is compared as a set, on the stack, where the relation is
+// one sets have (else Own reports what is wrong).
+#define RELATION_JUMP(name, relation, operands, integers)                      \
+  JOINT(name) {                                                                \
+    JOINT_BEGIN();                                                             \
+    const Cell left = (operands) == 2 ? PLACE(j.first) : s[sp - ((operands) == 0 ? 1 : 0)]; \
+    const Cell right = (operands) >= 1 ? PLACE(j.second) : s[sp];              \
+    bool holds;                                                                \
+    if (left == SetCell) {                                                     \
+      if ((operands) == 2) {                                                   \
+        s[++sp] = left;                                                        \
+        CopyPlane(sp, PLACE_AT(j.first));                                      \
+      }                                                                        \
+      if ((operands) >= 1) {                                                   \
+        s[++sp] = right;                                                       \
+        if (right == SetCell) CopyPlane(sp, PLACE_AT(j.second));               \
+      }                                                                        \
+      if (!SetsCompare(StepCode::relation, sp - 1, sp)) {                      \
+        sp -= (operands);                                                      \
+        BAIL();                                                                \
+      }                                                                        \
+      CALL_OUT(CompareSets(StepCode::relation));                               \
+      holds = (s[sp--] & 1) != 0;                                              \
+    } else {                                                                   \
+      const int32_t a = Int(left);                                             \
+      const int32_t b = Int(right);                                            \
+      holds = (integers);                                                      \
+      sp -= 2 - (operands);                                                    \
+    }                                                                          \
+    if (holds) VM_NEXT();                                                      \
+    step = slots + x->b;                                                       \
+    VM_NEXT();                                                                 \
+  }
+#define RELATION(relation, integers)                                 \
+  COMPARE(relation, integers)                                       \
+  RELATION_JUMP(relation##Jump, relation, 0, integers)              \
+  RELATION_JUMP(V##relation##Jump, relation, 1, integers)           \
+  RELATION_JUMP(VV##relation##Jump, relation, 2, integers)
+// A joint step that stores, and its twin that ends with the ujp after it.
+#define STORING_JOINT(name, body) \
+  JOINT(name) {                   \
+    JOINT_BEGIN();                \
+    body;                         \
+    JOINT_END();                  \
+  }                               \
+  JOINT(name##Jump) {             \
+    JOINT_BEGIN();                \
+    body;                         \
+    JOINT_JUMP_END();             \
+  }
+// adi, sbi or mpi of two cells: after one operand from a place (the other on the stack), after
+// two, and either with the store of the result into a place.
+#define ARITHMETIC(name, operation)                                    \
+  JOINT(V##name) {                                                     \
+    JOINT_BEGIN();                                                     \
+    const Cell a = s[sp];                                              \
+    const Cell b = PLACE(j.second);                                    \
+    s[sp] = Wrap(operation);                                           \
+    JOINT_END();                                                       \
+  }                                                                    \
+  JOINT(VV##name) {                                                    \
+    JOINT_BEGIN();                                                     \
+    const Cell a = PLACE(j.first);                                     \
+    const Cell b = PLACE(j.second);                                    \
+    s[++sp] = Wrap(operation);                                         \
+    JOINT_END();                                                       \
+  }                                                                    \
+  STORING_JOINT(V##name##Put, {                                        \
+    const Cell a = s[sp--];                                            \
+    const Cell b = PLACE(j.second);                                    \
+    PLACE(j.target) = Wrap(operation);                                 \
+  })                                                                   \
+  STORING_JOINT(VV##name##Put, {                                       \
+    const Cell a = PLACE(j.first);                                     \
+    const Cell b = PLACE(j.second);                                    \
+    PLACE(j.target) = Wrap(operation);                                 \
+  })
+// The address of an array element: of the array at `base`, at the index in `indexCell`,
+// checked, shifted and scaled; BAIL where the index is out of its bounds.
+#define ELEMENT_ADDRESS(base, indexCell)                                          \
+  const int32_t checkedIndex = Int(indexCell);                                    \
+  if (checkedIndex < j.low || checkedIndex > j.high) BAIL();                      \
+  const int32_t index = static_cast<int32_t>(static_cast<uint32_t>(checkedIndex) + \
+                                             static_cast<uint32_t>(j.add));       \
+  const Cell address = Indexed((base), j.size, index);
+// The element at the address, with indx's offset, into the stack cell `to`; BAIL where the
+// address is not in the store.
+#define ELEMENT_LOAD(to)                                                  \
+  do {                                                                    \
+    if (address >= cells) BAIL();                                         \
+    const int64_t from = static_cast<int64_t>(address) + j.offset;        \
+    if ((from | 2) == PrdFileCell) RefreshBuffer(from);                   \
+    const Cell value = s[from];                                           \
+    s[to] = value;                                                        \
+    if (value == SetCell) CopyPlane((to), from);                          \
+  } while (false)
+// The element steps: the array's address from a lao or lda (Element), from a place (Of), on
+// the stack (Top); the index from a place, or on the stack above the address (Index).
+#define ELEMENT(name, base, indexCell, result, load) \
+  JOINT(name) {                                      \
+    JOINT_BEGIN();                                   \
+    ELEMENT_ADDRESS(base, indexCell);                \
+    const int64_t to = (result);                     \
+    if (load) {                                      \
+      ELEMENT_LOAD(to);                              \
+    } else {                                         \
+      s[to] = address;                               \
+    }                                                \
+    sp = to;                                         \
+    JOINT_END();                                     \
+  }
+#define ELEMENTS(name, base, indexCell, result)             \
+  ELEMENT(name, base, indexCell, result, false)             \
+  ELEMENT(name##Load, base, indexCell, result, true)
 
   try {
     VM_NEXT();
 #if !KELPMOOR_THREADED_DISPATCH
   dispatch:
-    switch (kTrace ? x->own : x->code) {
+    switch (static_cast<StepCode>(x->handler)) {
 #endif
       VM_CASE(LodLocal) {
         const int64_t from = mp + x->b;
@@ -261,6 +441,14 @@ void Machine::Loop() {
       VM_CASE(Lod) {
         const int64_t from = Base(mp, x->a) + x->b;
         RefreshBuffer(from);
+        const Cell value = s[from];
+        PUSH(value);
+        if (value == SetCell) CopyPlane(sp, from);
+        VM_NEXT();
+      }
+      VM_CASE(LodLocalFile) {
+        const int64_t from = mp + x->b;
+        if ((from | 2) == PrdFileCell) RefreshBuffer(from);
         const Cell value = s[from];
         PUSH(value);
         if (value == SetCell) CopyPlane(sp, from);
@@ -348,19 +536,24 @@ void Machine::Loop() {
         VM_NEXT();
       }
       VM_CASE(Mst) {
-        if (sp + 5 >= np) StackMeetsHeap();
-        s[sp + 2] = FromInt64(x->a == 0 ? mp : Base(mp, x->a));
-        s[sp + 3] = FromInt64(mp);
-        s[sp + 4] = FromInt64(ep);
-        sp += 5;
+        if constexpr (kChecks) {
+          if (sp + FrameMarkCells >= np) StackMeetsHeap();
+        }
+        s[sp + FrameStaticLink + 1] = FromInt64(x->a == 0 ? mp : Base(mp, x->a));
+        s[sp + FrameDynamicLink + 1] = FromInt64(mp);
+        s[sp + FrameExtremePointer + 1] = FromInt64(ep);
+        sp += FrameMarkCells;
         VM_NEXT();
       }
       VM_CASE(Cup) {
         const int64_t frame = sp - (static_cast<int64_t>(x->a) + 4);
-        if (frame < 0) StackTooShort();
+        if constexpr (kChecks) {
+          if (frame < 0) StackTooShort();
+        }
         mp = frame;
-        s[mp + 4] = static_cast<Cell>(step - steps);
-        step = steps + x->b;
+        s[mp + FrameReturnStep] = static_cast<Cell>(STEP_OF(step));
+        step = slots + x->b;
+        CHECK_GROUND(STEP_OF(step));
         VM_NEXT();
       }
       VM_CASE(Ent1) {
@@ -375,34 +568,33 @@ void Machine::Loop() {
       }
       VM_CASE(RetFunction) {
         const int64_t frame = mp;
-        RETURN_FROM(frame);
-        sp = frame;
+        RETURN_FROM(frame, 1);
         VM_NEXT();
       }
       VM_CASE(RetProcedure) {
         const int64_t frame = mp;
-        RETURN_FROM(frame);
-        sp = frame - 1;
+        RETURN_FROM(frame, 0);
         VM_NEXT();
       }
       VM_CASE(Ujp) {
-        step = steps + x->b;
+        step = slots + x->b;
         VM_NEXT();
       }
       VM_CASE(Fjp) {
         NEED(1);
-        if ((s[sp--] & 1) == 0) step = steps + x->b;
+        if ((s[sp--] & 1) != 0) VM_NEXT();
+        step = slots + x->b;
         VM_NEXT();
       }
       VM_CASE(Xjp) {
-        CALL_OUT(CaseJump(*x));
-        step = steps + next_;
+        CALL_OUT(CaseJump(program_.steps[STEP_OF(x)]));
+        step = SLOT_OF(next_);
         VM_NEXT();
       }
       VM_CASE(Ujc) { NoCase(); }
       VM_CASE(Stp) {
         SAVE_REGISTERS();
-        return;
+        return Handover{true, kKind, kKind, STEP_OF(x), 0};
       }
       VM_CASE(Chki) {
         NEED(1);
@@ -436,7 +628,7 @@ void Machine::Loop() {
       }
       VM_CASE(Dec) {
         NEED(1);
-        s[sp] = Wrap(s[sp] - static_cast<uint64_t>(static_cast<int64_t>(x->a)));
+        s[sp] = Decremented(s[sp], x->a);
         VM_NEXT();
       }
       VM_CASE(Ixa) {
@@ -526,34 +718,35 @@ void Machine::Loop() {
         s[sp] = FromChar(s[sp]);
         VM_NEXT();
       }
-      COMPARE(Equ, a == b)
-      COMPARE(Neq, a != b)
-      COMPARE(Les, a < b)
-      COMPARE(Leq, a <= b)
-      COMPARE(Grt, a > b)
-      COMPARE(Geq, a >= b)
-      OUT_OF_LINE(Equm, CompareBlocks(x->own, x->a))
-      OUT_OF_LINE(Neqm, CompareBlocks(x->own, x->a))
-      OUT_OF_LINE(Lesm, CompareBlocks(x->own, x->a))
-      OUT_OF_LINE(Leqm, CompareBlocks(x->own, x->a))
-      OUT_OF_LINE(Grtm, CompareBlocks(x->own, x->a))
-      OUT_OF_LINE(Geqm, CompareBlocks(x->own, x->a))
-      OUT_OF_LINE(Equr, CompareReals(x->own))
-      OUT_OF_LINE(Neqr, CompareReals(x->own))
-      OUT_OF_LINE(Lesr, CompareReals(x->own))
-      OUT_OF_LINE(Leqr, CompareReals(x->own))
-      OUT_OF_LINE(Grtr, CompareReals(x->own))
-      OUT_OF_LINE(Geqr, CompareReals(x->own))
-      OUT_OF_LINE(Adr, RealArithmetic(x->own))
-      OUT_OF_LINE(Sbr, RealArithmetic(x->own))
-      OUT_OF_LINE(Mpr, RealArithmetic(x->own))
-      OUT_OF_LINE(Dvr, RealArithmetic(x->own))
-      OUT_OF_LINE(Ngr, RealArithmetic(x->own))
-      OUT_OF_LINE(Abr, RealArithmetic(x->own))
-      OUT_OF_LINE(Sqr, RealArithmetic(x->own))
-      OUT_OF_LINE(Flt, RealArithmetic(x->own))
-      OUT_OF_LINE(Flo, RealArithmetic(x->own))
-      OUT_OF_LINE(Trc, RealArithmetic(x->own))
+      // Each relation of two cells, and its joint steps with the fjp after it.
+      RELATION(Equ, a == b)
+      RELATION(Neq, a != b)
+      RELATION(Les, a < b)
+      RELATION(Leq, a <= b)
+      RELATION(Grt, a > b)
+      RELATION(Geq, a >= b)
+      OUT_OF_LINE(Equm, CompareBlocks(StepCode::Equm, x->a))
+      OUT_OF_LINE(Neqm, CompareBlocks(StepCode::Neqm, x->a))
+      OUT_OF_LINE(Lesm, CompareBlocks(StepCode::Lesm, x->a))
+      OUT_OF_LINE(Leqm, CompareBlocks(StepCode::Leqm, x->a))
+      OUT_OF_LINE(Grtm, CompareBlocks(StepCode::Grtm, x->a))
+      OUT_OF_LINE(Geqm, CompareBlocks(StepCode::Geqm, x->a))
+      OUT_OF_LINE(Equr, CompareReals(StepCode::Equr))
+      OUT_OF_LINE(Neqr, CompareReals(StepCode::Neqr))
+      OUT_OF_LINE(Lesr, CompareReals(StepCode::Lesr))
+      OUT_OF_LINE(Leqr, CompareReals(StepCode::Leqr))
+      OUT_OF_LINE(Grtr, CompareReals(StepCode::Grtr))
+      OUT_OF_LINE(Geqr, CompareReals(StepCode::Geqr))
+      OUT_OF_LINE(Adr, RealArithmetic(StepCode::Adr))
+      OUT_OF_LINE(Sbr, RealArithmetic(StepCode::Sbr))
+      OUT_OF_LINE(Mpr, RealArithmetic(StepCode::Mpr))
+      OUT_OF_LINE(Dvr, RealArithmetic(StepCode::Dvr))
+      OUT_OF_LINE(Ngr, RealArithmetic(StepCode::Ngr))
+      OUT_OF_LINE(Abr, RealArithmetic(StepCode::Abr))
+      OUT_OF_LINE(Sqr, RealArithmetic(StepCode::Sqr))
+      OUT_OF_LINE(Flt, RealArithmetic(StepCode::Flt))
+      OUT_OF_LINE(Flo, RealArithmetic(StepCode::Flo))
+      OUT_OF_LINE(Trc, RealArithmetic(StepCode::Trc))
       VM_CASE(Sgs) {
         NEED(1);
         const int32_t element = Int(s[sp]);
@@ -576,146 +769,189 @@ void Machine::Loop() {
         s[--sp] = FromBool(in);
         VM_NEXT();
       }
-      OUT_OF_LINE(Eln, StandardProcedure(x->own))
-      OUT_OF_LINE(Eof, StandardProcedure(x->own))
-      OUT_OF_LINE(Get, StandardProcedure(x->own))
-      OUT_OF_LINE(Put, StandardProcedure(x->own))
-      OUT_OF_LINE(New, StandardProcedure(x->own))
-      OUT_OF_LINE(Sav, StandardProcedure(x->own))
-      OUT_OF_LINE(Rst, StandardProcedure(x->own))
-      OUT_OF_LINE(Rdc, StandardProcedure(x->own))
-      OUT_OF_LINE(Rdi, StandardProcedure(x->own))
-      OUT_OF_LINE(Rln, StandardProcedure(x->own))
-      OUT_OF_LINE(Wln, StandardProcedure(x->own))
-      OUT_OF_LINE(Wrb, StandardProcedure(x->own))
-      OUT_OF_LINE(Wrc, StandardProcedure(x->own))
-      OUT_OF_LINE(Wri, StandardProcedure(x->own))
-      OUT_OF_LINE(Wrs, StandardProcedure(x->own))
-      OUT_OF_LINE(Wru, StandardProcedure(x->own))
-      // Steps that do the work of the two or three steps that follow one another.
-      VM_CASE(LdcAdi) {
-        if (sp + 1 >= np) StackMeetsHeap();
-        const Cell constant = FromInt(x->a);
-        FETCH();
-        NEED(1);
-        s[sp] = Wrap(s[sp] + constant);
+      OUT_OF_LINE(Eln, StandardProcedure(StepCode::Eln))
+      OUT_OF_LINE(Eof, StandardProcedure(StepCode::Eof))
+      OUT_OF_LINE(Get, StandardProcedure(StepCode::Get))
+      OUT_OF_LINE(Put, StandardProcedure(StepCode::Put))
+      VM_CASE(New) {
+        CALL_OUT(StandardProcedure(StepCode::New));
+        CHECK_GROUND(STEP_OF(step));
         VM_NEXT();
       }
-      VM_CASE(LdcSbi) {
-        if (sp + 1 >= np) StackMeetsHeap();
-        const Cell constant = FromInt(x->a);
-        FETCH();
-        NEED(1);
-        s[sp] = Wrap(s[sp] - constant);
+      OUT_OF_LINE(Sav, StandardProcedure(StepCode::Sav))
+      VM_CASE(Rst) {
+        CALL_OUT(StandardProcedure(StepCode::Rst));
+        CHECK_GROUND(STEP_OF(step));
         VM_NEXT();
       }
-      COMPARE_JUMP(EquFjp, Equ, a == b)
-      COMPARE_JUMP(NeqFjp, Neq, a != b)
-      COMPARE_JUMP(LesFjp, Les, a < b)
-      COMPARE_JUMP(LeqFjp, Leq, a <= b)
-      COMPARE_JUMP(GrtFjp, Grt, a > b)
-      COMPARE_JUMP(GeqFjp, Geq, a >= b)
-      CONSTANT_COMPARE_JUMP(LdcEquFjp, Equ, a == b)
-      CONSTANT_COMPARE_JUMP(LdcNeqFjp, Neq, a != b)
-      CONSTANT_COMPARE_JUMP(LdcLesFjp, Les, a < b)
-      CONSTANT_COMPARE_JUMP(LdcLeqFjp, Leq, a <= b)
-      CONSTANT_COMPARE_JUMP(LdcGrtFjp, Grt, a > b)
-      CONSTANT_COMPARE_JUMP(LdcGeqFjp, Geq, a >= b)
-      VM_CASE(ChkiDecIxa) {
-        NEED(1);
-        const int32_t v = Int(s[sp]);
-        if (v < x->a || v > x->b) OutOfRange("value", v, x->a, x->b);
-        FETCH();
-        const int64_t index = Int(Wrap(s[sp] - static_cast<uint64_t>(static_cast<int64_t>(x->a))));
-        FETCH();
-        NEED(2);
-        --sp;
-        s[sp] = Indexed(s[sp], x->a, index);
-        VM_NEXT();
-      }
-      VM_CASE(ChkiIxa) {
-        NEED(1);
-        const int32_t v = Int(s[sp]);
-        if (v < x->a || v > x->b) OutOfRange("value", v, x->a, x->b);
-        FETCH();
-        NEED(2);
-        --sp;
-        s[sp] = Indexed(s[sp], x->a, v);
-        VM_NEXT();
-      }
-      VM_CASE(LdcDvi) {
-        if (sp + 1 >= np) StackMeetsHeap();
-        const int64_t divisor = x->a;
-        FETCH();
-        NEED(1);
+      OUT_OF_LINE(Rdc, StandardProcedure(StepCode::Rdc))
+      OUT_OF_LINE(Rdi, StandardProcedure(StepCode::Rdi))
+      OUT_OF_LINE(Rln, StandardProcedure(StepCode::Rln))
+      OUT_OF_LINE(Wln, StandardProcedure(StepCode::Wln))
+      OUT_OF_LINE(Wrb, StandardProcedure(StepCode::Wrb))
+      OUT_OF_LINE(Wrc, StandardProcedure(StepCode::Wrc))
+      OUT_OF_LINE(Wri, StandardProcedure(StepCode::Wri))
+      OUT_OF_LINE(Wrs, StandardProcedure(StepCode::Wrs))
+      OUT_OF_LINE(Wru, StandardProcedure(StepCode::Wru))
+
+      // --- the joint steps ---
+      ARITHMETIC(Adi, a + b)
+      ARITHMETIC(Sbi, a - b)
+      ARITHMETIC(Mpi, a * b)
+      JOINT(VDvi) {
+        JOINT_BEGIN();
+        const int64_t divisor = Int(PLACE(j.second));
+        if (divisor == 0) BAIL();
         s[sp] = FromInt64(Int(s[sp]) / divisor);
-        VM_NEXT();
+        JOINT_END();
       }
-      VM_CASE(LdcMod) {
-        if (sp + 1 >= np) StackMeetsHeap();
-        const int64_t divisor = x->a;
-        FETCH();
-        NEED(1);
+      JOINT(VMod) {
+        JOINT_BEGIN();
+        const int64_t divisor = Int(PLACE(j.second));
+        if (divisor <= 0) BAIL();
         s[sp] = FromInt64(PascalMod(Int(s[sp]), divisor));
-        VM_NEXT();
+        JOINT_END();
       }
-      VM_CASE(DecIxa) {
-        NEED(1);
-        const int64_t index = Int(Wrap(s[sp] - static_cast<uint64_t>(static_cast<int64_t>(x->a))));
-        FETCH();
-        NEED(2);
+      JOINT(VInc) {
+        JOINT_BEGIN();
+        s[++sp] = Incremented(PLACE(j.second), j.add);
+        JOINT_END();
+      }
+      STORING_JOINT(VIncPut, PLACE(j.target) = Incremented(PLACE(j.second), j.add))
+      JOINT(VDec) {
+        JOINT_BEGIN();
+        s[++sp] = Decremented(PLACE(j.second), j.add);
+        JOINT_END();
+      }
+      STORING_JOINT(VDecPut, PLACE(j.target) = Decremented(PLACE(j.second), j.add))
+      ELEMENTS(Element, FromInt64(PLACE_AT(j.first)), PLACE(j.second), sp + 1)
+      ELEMENTS(ElementOf, PLACE(j.first), PLACE(j.second), sp + 1)
+      ELEMENTS(ElementTop, s[sp], PLACE(j.second), sp)
+      ELEMENTS(Index, s[sp - 1], s[sp], sp - 1)
+      JOINT(VChkaInd) {
+        JOINT_BEGIN();
+        const Cell pointer = PLACE(j.first);
+        // nil too is no cell of the heap: chka or indx stops the run then.
+        if (pointer >= cells || static_cast<int64_t>(pointer) < np) BAIL();
+        const Cell address = pointer;
+        ELEMENT_LOAD(sp + 1);
+        ++sp;
+        JOINT_END();
+      }
+      JOINT(ChkaInd) {
+        JOINT_BEGIN();
+        const Cell address = s[sp];
+        if (address >= cells || static_cast<int64_t>(address) < np) BAIL();
+        ELEMENT_LOAD(sp);
+        JOINT_END();
+      }
+      STORING_JOINT(Copy, {
+        const Cell value = PLACE(j.first);
+        const int64_t to = PLACE_AT(j.target);
+        s[to] = value;
+        if (value == SetCell) CopyPlane(to, PLACE_AT(j.first));
+      })
+      STORING_JOINT(VSto, {
+        const Cell address = s[sp];
+        if (address >= cells) BAIL();
+        const Cell value = PLACE(j.first);
+        s[address] = value;
+        if (value == SetCell) CopyPlane(static_cast<int64_t>(address), PLACE_AT(j.first));
         --sp;
-        s[sp] = Indexed(s[sp], x->a, index);
-        VM_NEXT();
+      })
+      STORING_JOINT(VChkiSto, {
+        const Cell address = s[sp];
+        const Cell value = PLACE(j.first);
+        if (address >= cells || Int(value) < j.low || Int(value) > j.high) BAIL();
+        s[address] = value;
+        --sp;
+      })
+      STORING_JOINT(VChkbSto, {
+        const Cell address = s[sp];
+        const Cell value = PLACE(j.first);
+        if (address >= cells || value > 1) BAIL();
+        s[address] = value;
+        --sp;
+      })
+      JOINT(PutJump) {
+        JOINT_BEGIN();
+        const Cell value = s[sp];
+        const int64_t to = PLACE_AT(j.target);
+        s[to] = value;
+        if (value == SetCell) CopyPlane(to, sp);
+        --sp;
+        JOINT_JUMP_END();
       }
-      VM_CASE(IxaInd) {
-        NEED(2);
-        const int64_t index = Int(s[sp--]);
-        s[sp] = Indexed(s[sp], x->a, index);
-        FETCH();
-        LOAD_INDIRECT(x->a);
-        VM_NEXT();
+      JOINT(VChkb) {
+        JOINT_BEGIN();
+        const Cell value = PLACE(j.first);
+        if (value > 1) BAIL();
+        s[++sp] = value;
+        JOINT_END();
       }
-      VM_CASE(ChkaInd) {
-        NEED(1);
-        CHECK_POINTER(s[sp], x->a);
-        FETCH();
-        LOAD_INDIRECT(x->a);
-        VM_NEXT();
+      JOINT(Push2) {
+        JOINT_BEGIN();
+        const Cell first = PLACE(j.first);
+        const Cell second = PLACE(j.second);
+        s[sp + 1] = first;
+        if (first == SetCell) CopyPlane(sp + 1, PLACE_AT(j.first));
+        s[sp + 2] = second;
+        if (second == SetCell) CopyPlane(sp + 2, PLACE_AT(j.second));
+        sp += 2;
+        JOINT_END();
       }
-      VM_CASE(Ent1Ent2) {
-        sp = mp + x->a;
-        if (sp >= np) StackMeetsHeap();
-        FETCH();
-        ep = sp + x->a;
-        if (ep > np) StackMeetsHeap();
-        VM_NEXT();
+      JOINT(Ent1Ent2) {
+        JOINT_BEGIN();
+        const int64_t top = mp + j.size;
+        const int64_t extreme = top + j.add;
+        if (top >= np || extreme > np) BAIL();
+        sp = top;
+        ep = extreme;
+        JOINT_END();
       }
 #if !KELPMOOR_THREADED_DISPATCH
     }
+    NotThisLoops();
 #endif
   } catch (...) {
-    current_ = x;
+    current_ = STEP_OF(x);
     throw;
   }
 #undef SAVE_REGISTERS
 #undef LOAD_REGISTERS
 #undef CALL_OUT
+#undef HAND_OVER
 #undef PUSH
 #undef NEED
 #undef FETCH
 #undef VM_NEXT
 #undef VM_CASE
+#undef PLACE_AT
+#undef PLACE
+#undef JOINT
+#undef JOINT_BEGIN
+#undef BAIL
+#undef JOINT_END
+#undef JOINT_JUMP_END
+#undef STORING_JOINT
+#undef STEP_OF
+#undef SLOT_OF
+#undef HAND_OVER_AT
+#undef ON_PROVEN_GROUND
+#undef CHECK_GROUND
 #undef COMPARE
-#undef OUT_OF_LINE
-#undef COMPARE_JUMP
-#undef COMPARE_THEN_FJP
-#undef THEN_FJP
-#undef SET_OPERATION
-#undef CHECK_POINTER
-#undef LOAD_INDIRECT
-#undef CONSTANT_COMPARE_JUMP
 #undef RETURN_FROM
+#undef LOAD_INDIRECT
+#undef CHECK_POINTER
+#undef SET_OPERATION
+#undef OUT_OF_LINE
+#undef RELATION_JUMP
+#undef RELATION
+#undef ARITHMETIC
+#undef ELEMENT_ADDRESS
+#undef ELEMENT_LOAD
+#undef ELEMENT
+#undef ELEMENTS
 }
 
 #if KELPMOOR_THREADED_DISPATCH
@@ -723,9 +959,8 @@ void Machine::Loop() {
 #endif
 #undef KELPMOOR_THREADED_DISPATCH
 
-template void Machine::Loop<false, false>();
-template void Machine::Loop<false, true>();
-template void Machine::Loop<true, false>();
-template void Machine::Loop<true, true>();
+template Handover Machine::Loop<LoopKind::Fast>(size_t, uint32_t);
+template Handover Machine::Loop<LoopKind::Checked>(size_t, uint32_t);
+template Handover Machine::Loop<LoopKind::Own>(size_t, uint32_t);
 
 }  // namespace kelpmoor::machine

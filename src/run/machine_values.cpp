@@ -120,6 +120,11 @@ void Machine::CompareSets(StepCode code) {
   store_[--reg_.sp] = FromBool(result);
 }
 
+bool Machine::SetsCompare(StepCode code, int64_t left, int64_t right) const {
+  return store_[left] == SetCell && store_[right] == SetCell && code != StepCode::Les &&
+         code != StepCode::Grt;
+}
+
 void Machine::CompareBlocks(StepCode code, int32_t cells) {
   Need(2);
   const uint32_t right = BlockAddress(store_[reg_.sp]);
