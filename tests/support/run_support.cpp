@@ -9,6 +9,7 @@
 #include "driver/memory_platform.h"
 #include "driver/startup.h"
 #include "run/program.h"
+#include "support/test_support.h"
 
 namespace kelpmoor::testing {
 
@@ -66,6 +67,10 @@ ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
     MachineOptions machine;
     machine.storeCells = options.storeCells;
     machine.maxSteps = options.maxSteps;
+    if (options.countSteps) {
+      run.counts.assign(program->steps.size(), 0);
+      machine.counts = &run.counts;
+    }
     MachineFiles files{&input, &output, options.prd ? &prd : nullptr,
                        options.withPrr ? &prr : nullptr};
     run.error = RunProgram(*program, machine, files).error;
@@ -73,6 +78,36 @@ ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
   run.output = outputSink.text;
   run.prr = prrSink.text;
   return run;
+}
+
+std::vector<std::filesystem::path> ProgramsWithPintOutput() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> folders;
+  for (const std::string& root :
+       {FixturesDir() + "/pcom", std::string(KELPMOOR_SOURCE_DIR) + "/tests/programs"}) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(root, error)) {
+      const fs::path name = entry.path().filename();
+      if (entry.is_directory() && fs::exists(entry.path() / (name.string() + ".pint.out"))) {
+        folders.push_back(entry.path());
+      }
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+std::optional<std::string> ImageOfProgram(const std::string& rawPcode) {
+  MemoryPlatform platform;
+  platform.files["prog.p4"] = rawPcode;
+  for (const char* stage : {"prog.p4", "prog.p4a", "prog.p4b", "prog.lst"}) {
+    if (RunKelpmoor(stage, platform) != 0) return std::nullopt;
+  }
+  return platform.files["prog.bin"];
+}
+
+std::string ReadIfPresent(const std::filesystem::path& path) {
+  return std::filesystem::exists(path) ? ReadFileBytes(path.string()) : std::string();
 }
 
 }  // namespace kelpmoor::testing
