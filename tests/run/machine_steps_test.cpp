@@ -184,6 +184,8 @@ constexpr int64_t kStackBase = 100;
 
 // What a run of a case left: its error, the stack, and the machine to look at the store.
 struct CaseRun {
+  // The code of the first step of the case.
+  StepCode firstCode = StepCode::Stp;
   std::optional<RunError> error;
   std::string output;
   std::vector<std::string> stack;
@@ -213,6 +215,7 @@ CaseRun RunCase(const CaseSetup& setup) {
     ADD_FAILURE() << error;
     return run;
   }
+  run.firstCode = program->steps.at(1).code;
   testing::StringSource inputSource("");
   testing::StringSink outputSink;
   {
@@ -452,6 +455,115 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Bool()),
     StepName);
 
+// The joint steps, each in a case of its own: the instructions join into the joint step
+// named, and leave the stack and the store as they do apart.
+struct JointCase {
+  const char* name;
+  StepCode joint;
+  std::vector<Value> before;
+  std::vector<std::string> code;
+  std::vector<Value> after;
+  std::vector<std::pair<int64_t, Value>> cells = {};
+  std::vector<std::pair<int64_t, Value>> cellsAfter = {};
+  int64_t heapFrom = 0;
+};
+
+void PrintTo(const JointCase& c, std::ostream* out) { *out << c.name; }
+
+class JointStepTest : public ::testing::TestWithParam<std::tuple<JointCase, bool>> {};
+
+TEST_P(JointStepTest, DoesWhatItsInstructionsDo) {
+  const JointCase& c = std::get<0>(GetParam());
+  const bool joined = std::get<1>(GetParam());
+  CaseSetup setup{.before = c.before,
+                  .code = c.code,
+                  .cells = c.cells,
+                  .heapFrom = c.heapFrom,
+                  .joinSteps = joined};
+  std::vector<Value> expectedCells;
+  for (const auto& [address, v] : c.cellsAfter) {
+    setup.watched.push_back(address);
+    expectedCells.push_back(v);
+  }
+  CaseRun run = RunCase(setup);
+  if (joined) {
+    EXPECT_EQ(run.firstCode, c.joint);
+  }
+  ASSERT_FALSE(run.error) << run.error->message << " at " << run.error->listingName;
+  EXPECT_EQ(run.stack, Describe(c.after));
+  EXPECT_EQ(run.cells, Describe(expectedCells));
+}
+
+using Code = StepCode;
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, JointStepTest,
+    ::testing::Combine(
+        ::testing::Values(
+            JointCase{"TwoOperandsAdded", Code::VVAdi, {}, {"lodx 0 9", "ldci 5", "adi"}, {I(8)},
+                      {{9, I(3)}}},
+            JointCase{"AddedAndStored", Code::VAdiPut, {I(4)}, {"ldci 5", "adi", "strx 0 9"}, {},
+                      {}, {{9, I(9)}}},
+            JointCase{"SubtractedAndStored", Code::VVSbiPut, {}, {"ldox 9", "ldci 1", "sbi", "srox 9"},
+                      {}, {{9, I(3)}}, {{9, I(2)}}},
+            JointCase{"MultipliedStoredAndJumped", Code::VVMpiPutJump, {},
+                      {"ldox 9", "ldox 10", "mpi", "srox 9", "ujp 6", "ldci 1"}, {},
+                      {{9, I(3)}, {10, I(4)}}, {{9, I(12)}}},
+            JointCase{"ModOfAVariable", Code::VMod, {I(-7)}, {"ldox 9", "mod"}, {I(2)},
+                      {{9, I(3)}}},
+            JointCase{"DivisionByAVariable", Code::VDvi, {I(-7)}, {"ldox 9", "dvi"}, {I(-2)},
+                      {{9, I(3)}}},
+            JointCase{"ACharacterIncremented", Code::VInc, {}, {"ldox 9", "incx 2"}, {C(1)},
+                      {{9, C(255)}}},
+            JointCase{"IncrementedStoredAndJumped", Code::VIncPutJump, {},
+                      {"ldox 9", "incx 1", "srox 9", "ujp 5", "ldci 7"}, {}, {{9, I(41)}},
+                      {{9, I(42)}}},
+            JointCase{"DecrementedAndStored", Code::VDecPut, {}, {"lodx 0 9", "deci 2", "strx 0 10"},
+                      {}, {{9, I(5)}}, {{10, I(3)}}},
+            JointCase{"AnElementsAddress", Code::Element, {},
+                      {"lao 20", "ldox 9", "chki 1 5", "deci 1", "ixa 2"}, {I(24)}, {{9, I(3)}}},
+            JointCase{"AnElement", Code::ElementLoad, {},
+                      {"lao 20", "ldox 9", "chki 1 5", "deci 1", "ixa 2", "indx 1"}, {S({7})},
+                      {{9, I(3)}, {25, S({7})}}},
+            JointCase{"AnElementByACharacter", Code::ElementLoad, {},
+                      {"lao 20", "ldox 9", "ordx", "chki -2 2", "incx 2", "ixa 1", "indx 0"},
+                      {I(5)}, {{9, C(1)}, {23, I(5)}}},
+            JointCase{"AnElementOfAnArrayByAddress", Code::ElementOfLoad, {},
+                      {"lodx 0 11", "ldox 9", "chki 1 5", "deci 1", "ixa 2", "indx 0"}, {I(5)},
+                      {{11, I(20)}, {9, I(3)}, {24, I(5)}}},
+            JointCase{"AnElementOfTheArrayOnTheStack", Code::ElementTop, {I(20)},
+                      {"ldox 9", "chki 1 5", "deci 1", "ixa 2"}, {I(24)}, {{9, I(3)}}},
+            JointCase{"AnElementOfTheArrayOnTheStackLoaded", Code::ElementTopLoad, {I(20)},
+                      {"ldox 9", "ixa 2", "indx 0"}, {I(8)}, {{9, I(3)}, {26, I(8)}}},
+            JointCase{"AnElementAtTheIndexOnTheStack", Code::IndexLoad, {I(20), I(3)},
+                      {"chki 1 5", "deci 1", "ixa 2", "indx 0"}, {I(5)}, {{24, I(5)}}},
+            JointCase{"APointersField", Code::VChkaInd, {}, {"ldox 9", "chka 1", "indx 1"}, {I(6)},
+                      {{9, I(29990)}, {29991, I(6)}}, {}, 29000},
+            JointCase{"ASetCopied", Code::Copy, {}, {"ldox 9", "strx 0 10"}, {}, {{9, S({1, 2})}},
+                      {{10, S({1, 2})}}},
+            JointCase{"AConstantStoredAndJumped", Code::CopyJump, {},
+                      {"ldci 4", "srox 10", "ujp 4", "ldci 9"}, {}, {}, {{10, I(4)}}},
+            JointCase{"StoredThroughAnAddress", Code::VSto, {I(20)}, {"ldox 9", "stox"}, {},
+                      {{9, S({4})}}, {{20, S({4})}}},
+            JointCase{"ABooleanStoredThroughAnAddress", Code::VChkbSto, {I(20)},
+                      {"ldcb 1", "chkb", "stox"}, {}, {}, {{20, I(1)}}},
+            JointCase{"AValueCheckedAndStored", Code::VChkiSto, {I(20)}, {"ldox 9", "chki 1 5", "stox"},
+                      {}, {{9, I(4)}}, {{20, I(4)}}},
+            JointCase{"StoredAndJumped", Code::PutJump, {I(5)}, {"strx 0 9", "ujp 3", "ldci 1"}, {},
+                      {}, {{9, I(5)}}},
+            JointCase{"ABooleanChecked", Code::VChkb, {}, {"ldox 9", "chkb"}, {I(1)}, {{9, I(1)}}},
+            JointCase{"TwoPushed", Code::Push2, {}, {"ldox 9", "ldox 10"}, {S({3}), I(4)},
+                      {{9, S({3})}, {10, I(4)}}},
+            JointCase{"SetsComparedAndJumped", Code::VVEquJump, {},
+                      {"ldox 9", "ldox 10", "equx", "fjp 5", "ldci 1"}, {I(1)},
+                      {{9, S({1})}, {10, S({1})}}},
+            JointCase{"AVariableComparedAndJumped", Code::VGrtJump, {I(3)},
+                      {"ldox 9", "grtx", "fjp 4", "ldci 1", "ldci 2"}, {I(2)}, {{9, I(5)}}}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<JointStepTest::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_Apart");
+    });
+
 struct StepErrorCase {
   const char* name;
   std::vector<Value> before;
@@ -462,6 +574,7 @@ struct StepErrorCase {
   uint64_t maxSteps = 0;
   int64_t heapFrom = 0;
   int64_t stackBase = kStackBase;
+  std::vector<std::pair<int64_t, Value>> cells = {};
 };
 
 void PrintTo(const StepErrorCase& c, std::ostream* out) { *out << c.name; }
@@ -472,6 +585,7 @@ TEST_P(StepErrorTest, NamesTheInstructionThatFails) {
   const StepErrorCase& c = std::get<0>(GetParam());
   CaseSetup setup{.before = c.before,
                   .code = c.code,
+                  .cells = c.cells,
                   .heapFrom = c.heapFrom,
                   .maxSteps = c.maxSteps,
                   .joinSteps = std::get<1>(GetParam()),
@@ -524,7 +638,25 @@ INSTANTIATE_TEST_SUITE_P(
             StepErrorCase{"TheStepLimitInsideAJointStep", {I(5)}, {"ldci 1", "adi", "ldci 2",
                           "adi"}, "limit of 3 steps", 2, 3},
             StepErrorCase{"TheStepLimitAtAJointStep", {I(5)}, {"ldci 1", "adi"},
-                          "limit of 1 steps", 0, 1}),
+                          "limit of 1 steps", 0, 1},
+            // Errors inside the joint steps: the instruction itself reports them.
+            StepErrorCase{"DivisionByAVariableZero", {I(4)}, {"ldox 9", "dvi"}, "division by zero",
+                          1, 0, 0, kStackBase, {{9, I(0)}}},
+            StepErrorCase{"AnElementOutOfBounds", {},
+                          {"lao 20", "ldox 9", "chki 1 5", "deci 1", "ixa 2", "indx 0"},
+                          "6 is outside its range 1..5", 2, 0, 0, kStackBase, {{9, I(6)}}},
+            StepErrorCase{"AnElementOutsideTheStore", {},
+                          {"lao 30000", "ldox 9", "ixa 2", "indx 0"}, "outside the store", 3, 0,
+                          0, kStackBase, {{9, I(3)}}},
+            StepErrorCase{"ANilPointersField", {}, {"ldox 9", "chka 1", "indx 0"}, "nil pointer", 1,
+                          0, 0, kStackBase, {{9, I(PintNil)}}},
+            StepErrorCase{"NotABooleanStored", {I(20)}, {"ldox 9", "chkb", "stox"},
+                          "neither 0 nor 1", 1, 0, 0, kStackBase, {{9, I(2)}}},
+            StepErrorCase{"SetsAreNotOrderedFromVariables", {},
+                          {"ldox 9", "ldox 10", "lesx", "fjp 4"}, "sets are not ordered", 2, 0, 0,
+                          kStackBase, {{9, S({1})}, {10, S({2})}}},
+            StepErrorCase{"TheStepLimitInsideAnAssignment", {}, {"ldox 9", "ldci 1", "adi",
+                          "srox 9"}, "limit of 3 steps", 2, 3}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<StepErrorTest::ParamType>& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_Apart");
