@@ -276,6 +276,17 @@ void Machine::CaseJump(const Step& step) {
   next_ = static_cast<size_t>(target);
 }
 
+bool Machine::Account(size_t step, int64_t sp, bool limited) {
+  if (limited && ownLeft_-- == 0) return true;
+  if (budget_-- == 0) {
+    Fail("the limit of " + Decimal(static_cast<int64_t>(options_.maxSteps)) +
+         " steps is reached");
+  }
+  if (options_.counts) ++(*options_.counts)[step];
+  if (options_.trace) TraceStep(step, sp);
+  return false;
+}
+
 void Machine::TraceStep(size_t index, int64_t sp) {
   const Instruction& instruction = *program_.instructions[index];
   std::string line = Hex(instruction.address) + "  " + instruction.form->listingName;

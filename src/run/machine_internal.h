@@ -167,6 +167,9 @@ class Machine {
   void WriteSet(OutputText& out, int64_t address, int32_t width);
 
   void TraceStep(size_t index, int64_t sp);
+  // Own's accounts of a step about to run: false, after it is counted (a step limit reached
+  // stops the run) and traced; true where Own has run the steps it was given.
+  bool Account(size_t step, int64_t sp, bool limited);
 
   const Program& program_;
   const MachineOptions& options_;
@@ -187,8 +190,9 @@ class Machine {
   size_t next_ = 0;
   // The registers, while a step of its own runs; the loop holds them in locals otherwise.
   Registers reg_;
-  // The steps still allowed.
+  // The steps still allowed, and the steps Own has still to run before it hands back.
   uint64_t budget_ = 0;
+  uint32_t ownLeft_ = 0;
   bool inputStale_ = true;
   bool prdStale_ = true;
 };

@@ -65,9 +65,6 @@ int64_t PascalMod(int64_t a, int64_t b) {
 [[noreturn]] [[gnu::noinline]] void NoCase() { Fail("no case of the case statement has the value"); }
 // A step the loop does not run: a joint step in Own's, a code beyond the last in the switch's.
 [[noreturn]] [[gnu::noinline]] void NotThisLoops() { Fail("a step that this loop does not run"); }
-[[noreturn]] [[gnu::noinline]] void StepLimitReached(uint64_t limit) {
-  Fail("the limit of " + Decimal(static_cast<int64_t>(limit)) + " steps is reached");
-}
 
 }  // namespace
 
@@ -117,6 +114,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   // Checked goes back to Fast where it can: not while it counts steps for a limit.
   const bool mayHurry = kChecked && program_.proven && options_.maxSteps == 0;
   Cell* const s = store_;
+  bool stopped = false;
 // The step of a slot, and the slot of a step (which begins one).
 #define STEP_OF(at) \
   (kOwn ? static_cast<size_t>((at) - slots) : static_cast<size_t>(stepOf[(at) - slots]))
@@ -127,11 +125,13 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   int64_t mp = reg_.mp;
   int64_t np = reg_.np;
   int64_t ep = reg_.ep;
+  // Own keeps its count in the members, which Account looks after.
   uint64_t budget = budget_;
-  uint32_t ownLeft = ownSteps;
+  ownLeft_ = ownSteps;
 
 // The registers go to the members before a step of its own runs, and come back after it.
-#define SAVE_REGISTERS() (reg_.sp = sp, reg_.mp = mp, reg_.np = np, reg_.ep = ep, budget_ = budget)
+#define SAVE_REGISTERS() \
+  (reg_.sp = sp, reg_.mp = mp, reg_.np = np, reg_.ep = ep, budget_ = kOwn ? budget_ : budget)
 #define LOAD_REGISTERS() (sp = reg_.sp, mp = reg_.mp, np = reg_.np, ep = reg_.ep)
 #define CALL_OUT(call) \
   do {                 \
@@ -159,35 +159,38 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       if (sp + 1 < (n)) StackTooShort();                    \
     }                                                       \
   } while (false)
-// Own counts and traces every step, and hands back after the steps it was given; Checked
-// hands over to Own where no step is left, so that Own reports the limit.
-#define FETCH()                                                             \
-  do {                                                                      \
-    x = step++;                                                             \
-    if constexpr (kOwn) {                                                   \
-      if (ownSteps != 0 && ownLeft-- == 0) HAND_OVER(kKind, x, 0);          \
-      if (budget-- == 0) StepLimitReached(options_.maxSteps);               \
-      if (options_.counts) ++(*options_.counts)[STEP_OF(x)];                \
-      if (options_.trace) TraceStep(STEP_OF(x), sp);                        \
-    } else if constexpr (kChecked) {                                        \
-      if (budget == 0) HAND_OVER(LoopKind::Own, x, 0);                      \
-      --budget;                                                             \
-    }                                                                       \
+// Each step begins by accounting for itself: Own counts and traces it in a call of its own,
+// and hands back after the steps it was given; Checked hands over to Own where no step is
+// left, so that Own reports the limit. The dispatch after a step stays two instructions, which
+// the compilers copy into every step (see test run/threaded-dispatch).
+#define ACCOUNT()                                                            \
+  do {                                                                       \
+    if constexpr (kOwn) {                                                    \
+      if (Account(STEP_OF(x), sp, ownSteps != 0)) goto leave;                \
+    } else if constexpr (kChecked) {                                         \
+      if (budget == 0) goto leave;                                           \
+      --budget;                                                              \
+    }                                                                        \
   } while (false)
+#define FETCH() (x = step++)
 #if KELPMOOR_THREADED_DISPATCH
 #define VM_NEXT()                                  \
   do {                                             \
     FETCH();                                       \
     goto* reinterpret_cast<void*>(x->handler);     \
   } while (false)
-#define VM_CASE(name) step_##name:
+#define VM_CASE(name) \
+  step_##name:        \
+  ACCOUNT();
 #else
 #define VM_NEXT()    \
   do {               \
     FETCH();         \
     goto dispatch;   \
   } while (false)
-#define VM_CASE(name) case StepCode::name:
+#define VM_CASE(name)   \
+  case StepCode::name: \
+    ACCOUNT();
 #endif
 // The cell of a Joint's place, and its address.
 #define PLACE_AT(place) ((place).offset + (mp & (place).mask))
@@ -473,7 +476,10 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         PUSH(FromInt64(Base(mp, x->a) + x->b));
         VM_NEXT();
       }
-      VM_CASE(Lao)
+      VM_CASE(Lao) {
+        PUSH(FromInt(x->a));
+        VM_NEXT();
+      }
       VM_CASE(Ldc) {
         PUSH(FromInt(x->a));
         VM_NEXT();
@@ -593,8 +599,8 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       }
       VM_CASE(Ujc) { NoCase(); }
       VM_CASE(Stp) {
-        SAVE_REGISTERS();
-        return Handover{true, kKind, kKind, STEP_OF(x), 0};
+        stopped = true;
+        goto leave;
       }
       VM_CASE(Chki) {
         NEED(1);
@@ -913,6 +919,11 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     }
     NotThisLoops();
 #endif
+  // At stp; else Own hands back after its steps, and Checked hands over to Own when no step is
+  // left, each at the step about to run.
+  leave:
+    SAVE_REGISTERS();
+    return Handover{stopped, LoopKind::Own, kKind, STEP_OF(x), 0};
   } catch (...) {
     current_ = STEP_OF(x);
     throw;
@@ -924,6 +935,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef PUSH
 #undef NEED
 #undef FETCH
+#undef ACCOUNT
 #undef VM_NEXT
 #undef VM_CASE
 #undef PLACE_AT
