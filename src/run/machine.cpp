@@ -49,7 +49,8 @@ Cell* AllocateMemory(size_t constants, size_t storeCells) {
 }
 
 // The cell a constant instruction pushes.
-Cell ConstantCell(const Constant& constant) {
+Cell ConstantCell(const Constant& constant, uint32_t nil) {
+  if (constant.code == StepCode::Ldcn) return nil;
   return constant.code == StepCode::Ldcc ? FromChar(static_cast<uint32_t>(constant.value))
                                          : FromInt(constant.value);
 }
@@ -70,7 +71,7 @@ Machine::Machine(const Program& program, const MachineOptions& options, MachineF
   // Constant k lies at -(guard + 1 + k).
   const int64_t below = -static_cast<int64_t>(kGuardBefore) - 1;
   for (size_t k = 0; k < program.constants.size(); ++k) {
-    store_[below - static_cast<int64_t>(k)] = ConstantCell(program.constants[k]);
+    store_[below - static_cast<int64_t>(k)] = ConstantCell(program.constants[k], nil_);
   }
   for (Joint& joint : joints_) {
     for (Place* place : {&joint.first, &joint.second, &joint.target}) {
@@ -135,7 +136,7 @@ void Machine::DivideIntoSlots(LoopKind kind) {
     layout.slotOf[i] = static_cast<int32_t>(layout.stepOf.size());
     layout.stepOf.push_back(static_cast<int32_t>(i));
     const bool joint = RunsJoint(kind, steps[i]);
-    i += joint ? static_cast<size_t>(joints_[static_cast<size_t>(steps[i].joint)].count) : 1;
+    i += joint ? static_cast<size_t>(joints_[static_cast<size_t>(steps[i].joint)].span) : 1;
   }
 }
 
@@ -163,8 +164,13 @@ const Layout& Machine::LayoutOf(LoopKind kind, const uintptr_t* handlers) {
     }
     const bool jumps =
         step.own == StepCode::Ujp || step.own == StepCode::Fjp || step.own == StepCode::Cup;
+    // Where the proof puts the frame above the file variables, no cell of it is a file's.
+    StepCode code = step.own;
+    if (kind == LoopKind::Fast && code == StepCode::LodLocalFile && program_.framesAboveFiles[i]) {
+      code = StepCode::LodLocal;
+    }
     layout.slots.push_back(
-        Slot{handlers[static_cast<size_t>(step.own)], step.a, jumps ? slotOf(step.b) : step.b});
+        Slot{handlers[static_cast<size_t>(code)], step.a, jumps ? slotOf(step.b) : step.b});
   }
   return layout;
 }

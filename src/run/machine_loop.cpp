@@ -312,29 +312,36 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     CALL_OUT(call);             \
     VM_NEXT();                  \
   }
-// A relation and the fjp after it, of `operands` operands from places (0 to 2) and the rest
-// from the stack; a set on the left is compared as a set, on the stack, where the relation is
-// one sets have (else Own reports what is wrong).
+// A relation of `operands` operands from places (0 to 2), the rest from the stack: its cells.
+#define RELATION_OPERANDS(operands)                                                           \
+  const Cell left = (operands) == 2 ? PLACE(j.first) : s[sp - ((operands) == 0 ? 1 : 0)];     \
+  const Cell right = (operands) >= 1 ? PLACE(j.second) : s[sp];
+// A set on the left is compared as a set, on the stack, where the relation is one sets have
+// (else Own reports what is wrong); the result is left on the stack.
+#define SET_RELATION(relation, operands)                           \
+  do {                                                             \
+    if ((operands) == 2) {                                         \
+      s[++sp] = left;                                              \
+      CopyPlane(sp, PLACE_AT(j.first));                            \
+    }                                                              \
+    if ((operands) >= 1) {                                         \
+      s[++sp] = right;                                             \
+      if (right == SetCell) CopyPlane(sp, PLACE_AT(j.second));     \
+    }                                                              \
+    if (!SetsCompare(StepCode::relation, sp - 1, sp)) {            \
+      sp -= (operands);                                            \
+      BAIL();                                                      \
+    }                                                              \
+    CALL_OUT(CompareSets(StepCode::relation));                     \
+  } while (false)
+// A relation and the fjp after it.
 #define RELATION_JUMP(name, relation, operands, integers)                      \
   JOINT(name) {                                                                \
     JOINT_BEGIN();                                                             \
-    const Cell left = (operands) == 2 ? PLACE(j.first) : s[sp - ((operands) == 0 ? 1 : 0)]; \
-    const Cell right = (operands) >= 1 ? PLACE(j.second) : s[sp];              \
+    RELATION_OPERANDS(operands);                                               \
     bool holds;                                                                \
     if (left == SetCell) {                                                     \
-      if ((operands) == 2) {                                                   \
-        s[++sp] = left;                                                        \
-        CopyPlane(sp, PLACE_AT(j.first));                                      \
-      }                                                                        \
-      if ((operands) >= 1) {                                                   \
-        s[++sp] = right;                                                       \
-        if (right == SetCell) CopyPlane(sp, PLACE_AT(j.second));               \
-      }                                                                        \
-      if (!SetsCompare(StepCode::relation, sp - 1, sp)) {                      \
-        sp -= (operands);                                                      \
-        BAIL();                                                                \
-      }                                                                        \
-      CALL_OUT(CompareSets(StepCode::relation));                               \
+      SET_RELATION(relation, operands);                                        \
       holds = (s[sp--] & 1) != 0;                                              \
     } else {                                                                   \
       const int32_t a = Int(left);                                             \
@@ -346,11 +353,38 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     step = slots + x->b;                                                       \
     VM_NEXT();                                                                 \
   }
+// A relation whose result is pushed, after one or two operands from places.
+#define RELATION_VALUE(name, relation, operands, integers)                     \
+  JOINT(name) {                                                                \
+    JOINT_BEGIN();                                                             \
+    RELATION_OPERANDS(operands);                                               \
+    if (left == SetCell) {                                                     \
+      SET_RELATION(relation, operands);                                        \
+      JOINT_END();                                                             \
+    }                                                                          \
+    const int32_t a = Int(left);                                               \
+    const int32_t b = Int(right);                                              \
+    sp += (operands) - 1;                                                      \
+    s[sp] = FromBool(integers);                                                \
+    JOINT_END();                                                               \
+  }
+// A boolean operation of the two cells on top, and the fjp after it.
+#define BOOLEAN_JUMP(name, operation)                              \
+  JOINT(name) {                                                    \
+    JOINT_BEGIN();                                                 \
+    const bool holds = ((s[sp - 1] operation s[sp]) & 1) != 0;     \
+    sp -= 2;                                                       \
+    if (holds) VM_NEXT();                                          \
+    step = slots + x->b;                                           \
+    VM_NEXT();                                                     \
+  }
 #define RELATION(relation, integers)                                 \
   COMPARE(relation, integers)                                       \
   RELATION_JUMP(relation##Jump, relation, 0, integers)              \
   RELATION_JUMP(V##relation##Jump, relation, 1, integers)           \
-  RELATION_JUMP(VV##relation##Jump, relation, 2, integers)
+  RELATION_JUMP(VV##relation##Jump, relation, 2, integers)        \
+  RELATION_VALUE(V##relation, relation, 1, integers)                \
+  RELATION_VALUE(VV##relation, relation, 2, integers)
 // A joint step that stores, and its twin that ends with the ujp after it.
 #define STORING_JOINT(name, body) \
   JOINT(name) {                   \
@@ -895,6 +929,51 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         s[++sp] = value;
         JOINT_END();
       }
+      JOINT(Push3) {
+        JOINT_BEGIN();
+        const Place* const places[] = {&j.first, &j.second, &j.target};
+        for (const Place* place : places) {
+          const Cell value = PLACE(*place);
+          s[++sp] = value;
+          if (value == SetCell) CopyPlane(sp, PLACE_AT(*place));
+        }
+        JOINT_END();
+      }
+      JOINT(VInd) {
+        JOINT_BEGIN();
+        const Cell address = PLACE(j.first);
+        ELEMENT_LOAD(sp + 1);
+        ++sp;
+        JOINT_END();
+      }
+      BOOLEAN_JUMP(AndJump, &)
+      BOOLEAN_JUMP(IorJump, |)
+      JOINT(InnJump) {
+        JOINT_BEGIN();
+        if (s[sp] != SetCell) BAIL();
+        const SetBits& set = Plane(sp);
+        const int32_t element = Int(s[sp - 1]);
+        const bool in = static_cast<uint32_t>(element) < SetElements &&
+                        ((set[static_cast<size_t>(element / 64)] >> (element % 64)) & 1) != 0;
+        sp -= 2;
+        if (in) VM_NEXT();
+        step = slots + x->b;
+        VM_NEXT();
+      }
+      JOINT(CupEnter) {
+        JOINT_BEGIN();
+        const int64_t frame = sp - (static_cast<int64_t>(j.offset) + 4);
+        const int64_t top = frame + j.size;
+        const int64_t extreme = top + j.add;
+        if (top >= np || extreme > np) BAIL();
+        mp = frame;
+        s[mp + FrameReturnStep] = static_cast<Cell>(STEP_OF(step));
+        sp = top;
+        ep = extreme;
+        step = slots + x->b;
+        CHECK_GROUND(STEP_OF(step));
+        VM_NEXT();
+      }
       JOINT(Push2) {
         JOINT_BEGIN();
         const Cell first = PLACE(j.first);
@@ -958,6 +1037,10 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef SET_OPERATION
 #undef OUT_OF_LINE
 #undef RELATION_JUMP
+#undef RELATION_OPERANDS
+#undef SET_RELATION
+#undef RELATION_VALUE
+#undef BOOLEAN_JUMP
 #undef RELATION
 #undef ARITHMETIC
 #undef ELEMENT_ADDRESS

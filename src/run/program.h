@@ -45,7 +45,8 @@ namespace kelpmoor {
 //
 //   R Jump       equx..geqx fjp            (both operands on the stack)
 //   V R Jump     V equx..geqx fjp          (the left operand on the stack)
-//   VV R Jump    V V equx..geqx fjp
+//   VV R Jump    V V equx..geqx fjp        V R, VV R: the same without fjp, the result pushed
+//   AndJump      and fjp                   IorJump: ior fjp; InnJump: inn fjp
 //   V op         V adi/sbi/mpi             (the left operand on the stack), VV op: V V op;
 //                with Put: and a strx/srox of the result
 //   VDvi, VMod   V dvi / V mod             VInc, VDec: V incx/deci (with Put: and a store)
@@ -54,9 +55,11 @@ namespace kelpmoor {
 //                ElementTop: it is on the stack; Index: the index is on the stack too
 //   VChkaInd     V chka indx               ChkaInd: chka indx
 //   Copy         V strx/srox               VSto: V stox; VChkbSto, VChkiSto: V chkb/chki stox
-//   PutJump      strx/srox ujp             VChkb: V chkb; Push2: V V
-//   Ent1Ent2     ent1 ent2
-#define KELPMOOR_RELATION_JOINTS(X, R) X(R##Jump) X(V##R##Jump) X(VV##R##Jump)
+//   PutJump      strx/srox ujp             VChkb: V chkb; Push2: V V; Push3: V V V
+//   VInd         V indx                    (a var parameter's value)
+//   Ent1Ent2     ent1 ent2                 CupEnter: cup, and the ent1 ent2 it calls
+#define KELPMOOR_RELATION_JOINTS(X, R) \
+  X(R##Jump) X(V##R##Jump) X(VV##R##Jump) X(V##R) X(VV##R)
 #define KELPMOOR_STORING_JOINT(X, name) X(name) X(name##Jump)
 #define KELPMOOR_ARITHMETIC_JOINTS(X, O) \
   X(V##O) X(VV##O) KELPMOOR_STORING_JOINT(X, V##O##Put) KELPMOOR_STORING_JOINT(X, VV##O##Put)
@@ -71,7 +74,7 @@ namespace kelpmoor {
   X(ElementTop) X(ElementTopLoad) X(Index) X(IndexLoad) X(VChkaInd) X(ChkaInd)                  \
   KELPMOOR_STORING_JOINT(X, Copy) KELPMOOR_STORING_JOINT(X, VSto)                               \
   KELPMOOR_STORING_JOINT(X, VChkbSto) KELPMOOR_STORING_JOINT(X, VChkiSto) X(PutJump) X(VChkb)   \
-  X(Push2) X(Ent1Ent2)
+  X(Push2) X(Push3) X(VInd) X(AndJump) X(IorJump) X(InnJump) X(Ent1Ent2) X(CupEnter)
 
 enum class StepCode : uint8_t {
 #define KELPMOOR_STEP_CODE(name) name,
@@ -100,8 +103,11 @@ struct Place {
 
 // What a joint step needs to know of the instructions it does.
 struct Joint {
-  // The instructions, and the step after them (or where their closing ujp goes).
+  // The instructions, the steps among them that follow one another from the first (all but
+  // for CupEnter, whose ent1 and ent2 lie at the procedure it calls), and the step after them
+  // (or where their closing ujp goes).
   int32_t count = 0;
+  int32_t span = 0;
   int32_t next = 0;
   // Where their fjp goes when it jumps, or their closing ujp; -1 for neither.
   int32_t jump = -1;
@@ -110,7 +116,8 @@ struct Joint {
   Place second;
   Place target;
   // Of the instructions among them: the bounds of a chki (the widest where there is none),
-  // what a deci or incx adds, the cells of ixa, the offset of indx.
+  // what a deci or incx adds, the cells of ixa, the offset of indx; for Ent1Ent2 and CupEnter
+  // the cells of ent1 (size) and ent2 (add), and the parameters of cup (offset).
   int32_t low = INT32_MIN;
   int32_t high = INT32_MAX;
   int32_t add = 0;

@@ -20,6 +20,17 @@ bool IsRelation(StepCode code) {
 
 // The joint step of a relation and the fjp after it, with `operands` of the operands pushed
 // just before them (0 to 2).
+// The joint step of a relation that pushes its result, after one or two operands.
+StepCode RelationCode(StepCode relation, int operands) {
+  constexpr StepCode kRelations[][2] = {
+      {StepCode::VEqu, StepCode::VVEqu}, {StepCode::VNeq, StepCode::VVNeq},
+      {StepCode::VLes, StepCode::VVLes}, {StepCode::VLeq, StepCode::VVLeq},
+      {StepCode::VGrt, StepCode::VVGrt}, {StepCode::VGeq, StepCode::VVGeq},
+  };
+  const int row = static_cast<int>(relation) - static_cast<int>(StepCode::Equ);
+  return kRelations[row][operands - 1];
+}
+
 StepCode RelationJumpCode(StepCode relation, int operands) {
   constexpr StepCode kJumps[][3] = {
       {StepCode::EquJump, StepCode::VEquJump, StepCode::VVEquJump},
@@ -70,11 +81,34 @@ class Joiner {
   Joiner(Program& program, const std::vector<bool>& targets)
       : program_(program), steps_(program.steps), targets_(targets) {}
 
+  // Chooses the joint steps so that each straight run of instructions takes the fewest steps:
+  // the fewest from each step to the end are found from the last step back.
   void Join() {
-    for (size_t i = 0; i < steps_.size();) {
+    const size_t n = steps_.size();
+    std::vector<size_t> fewest(n + 1, 0);
+    std::vector<std::optional<Candidate>> choice(n);
+    for (size_t i = n; i-- > 0;) {
       start_ = i;
-      const size_t count = JoinAt();
-      i += std::max<size_t>(count, 1);
+      fewest[i] = 1 + fewest[i + 1];
+      for (Candidate& candidate : CandidatesAt()) {
+        const size_t steps = 1 + fewest[candidate.end];
+        // Of as few, the one that does the most itself (a call its procedure's entry too).
+        if (steps < fewest[i] ||
+            (steps == fewest[i] && (!choice[i] || candidate.end > choice[i]->end))) {
+          fewest[i] = steps;
+          choice[i] = std::move(candidate);
+        }
+      }
+    }
+    for (size_t i = 0; i < n;) {
+      if (!choice[i]) {
+        ++i;
+        continue;
+      }
+      steps_[i].code = choice[i]->code;
+      steps_[i].joint = static_cast<int32_t>(program_.joints.size());
+      program_.joints.push_back(choice[i]->joint);
+      i += static_cast<size_t>(choice[i]->joint.span);
     }
   }
 
@@ -102,6 +136,8 @@ class Joiner {
       case StepCode::Ldcc:
       case StepCode::Lao:
         return ConstantPlace(At(k).own, At(k).a);
+      case StepCode::Ldcn:
+        return ConstantPlace(StepCode::Ldcn, 0);
       default:
         return std::nullopt;
     }
@@ -132,43 +168,65 @@ class Joiner {
     return Place{known->second, 0, true};
   }
 
-  // Joins the longest run at start_ it can; returns the instructions joined (0: none).
-  size_t JoinAt() {
+  // A joint step that may begin at start_, and the step after its instructions.
+  struct Candidate {
+    StepCode code;
     Joint joint;
-    std::optional<StepCode> code;
-    size_t end = start_ + 1;
+    size_t end;
+  };
+
+  // The joint steps that may begin at start_: the one of each reader, and a call.
+  std::vector<Candidate> CandidatesAt() {
+    std::vector<Candidate> candidates;
+    if (std::optional<Candidate> call = Call()) candidates.push_back(*call);
     for (auto reader : {&Joiner::ReadElement, &Joiner::ReadRelationJump, &Joiner::ReadArithmetic,
                         &Joiner::ReadAssignment, &Joiner::ReadOther}) {
-      Joint candidate;
+      Joint joint;
       size_t k = start_;
       nearFiles_ = false;
-      std::optional<StepCode> found = (this->*reader)(k, candidate);
+      std::optional<StepCode> found = (this->*reader)(k, joint);
       if (!found) continue;
-      candidate.nearFiles = nearFiles_;
+      joint.nearFiles = nearFiles_;
       // A ujp after a run that stores is its closing jump.
-      candidate.next = static_cast<int32_t>(k);
+      joint.next = static_cast<int32_t>(k);
       const bool twin = HasJumpingTwin(*found);
       if (Own(k) == StepCode::Ujp && (twin || *found == StepCode::PutJump)) {
-        candidate.next = At(k).b;
-        candidate.jump = candidate.next;
+        joint.next = At(k).b;
+        joint.jump = joint.next;
         ++k;
         if (twin) found = static_cast<StepCode>(static_cast<int>(*found) + 1);
       } else if (*found == StepCode::PutJump) {
         continue;
       }
-      if (k > end) {
-        code = found;
-        joint = candidate;
-        end = k;
-      }
+      if (k < start_ + 2) continue;
+      joint.count = static_cast<int32_t>(k - start_);
+      joint.span = joint.count;
+      Measure(joint);
+      candidates.push_back(Candidate{*found, joint, k});
     }
-    if (!code) return 0;
-    joint.count = static_cast<int32_t>(end - start_);
-    Measure(joint);
-    steps_[start_].code = *code;
-    steps_[start_].joint = static_cast<int32_t>(program_.joints.size());
-    program_.joints.push_back(joint);
-    return end - start_;
+    return candidates;
+  }
+
+  // A cup whose procedure begins with ent1 and ent2 does them too.
+  std::optional<Candidate> Call() const {
+    const Step& cup = At(start_);
+    if (cup.own != StepCode::Cup) return std::nullopt;
+    const size_t entry = static_cast<size_t>(cup.b);
+    if (entry + 1 >= steps_.size() || steps_[entry].own != StepCode::Ent1 ||
+        steps_[entry + 1].own != StepCode::Ent2 || targets_[entry + 1]) {
+      return std::nullopt;
+    }
+    Joint joint;
+    joint.count = 3;
+    joint.span = 1;
+    joint.size = steps_[entry].a;
+    joint.add = steps_[entry + 1].a;
+    joint.offset = cup.a;
+    joint.next = static_cast<int32_t>(entry + 2);
+    joint.jump = joint.next;
+    // cup finds its parameters and the mark stack on the stack; ent1 and ent2 push nothing.
+    joint.needs = cup.a + 5;
+    return Candidate{StepCode::CupEnter, joint, start_ + 1};
   }
 
   // The cells the run takes from the stack below it, and the most it pushes above it.
@@ -245,10 +303,14 @@ class Joiner {
       }
     }
     const StepCode relation = Own(k + static_cast<size_t>(operands));
-    if (!IsRelation(relation) || Own(k + static_cast<size_t>(operands) + 1) != StepCode::Fjp) {
-      return std::nullopt;
-    }
+    if (!IsRelation(relation)) return std::nullopt;
     k += static_cast<size_t>(operands);
+    if (Own(k + 1) != StepCode::Fjp) {
+      // Without fjp the result is pushed, where an operand comes from a place.
+      if (operands == 0) return std::nullopt;
+      ++k;
+      return RelationCode(relation, operands);
+    }
     joint.jump = At(k + 1).b;
     k += 2;
     return RelationJumpCode(relation, operands);
@@ -312,8 +374,18 @@ class Joiner {
     return Take(k, StepCode::Sto) ? StepCode::VChkbSto : StepCode::VChkb;
   }
 
-  // V chka indx, chka indx, V V, ent1 ent2
+  // and/ior/inn fjp, V chka indx, chka indx, V indx, V V V, V V, ent1 ent2
   std::optional<StepCode> ReadOther(size_t& k, Joint& joint) {
+    constexpr std::pair<StepCode, StepCode> kJumps[] = {{StepCode::And, StepCode::AndJump},
+                                                        {StepCode::Ior, StepCode::IorJump},
+                                                        {StepCode::Inn, StepCode::InnJump}};
+    for (const auto& [operation, code] : kJumps) {
+      if (Own(k) == operation && Own(k + 1) == StepCode::Fjp) {
+        joint.jump = At(k + 1).b;
+        k += 2;
+        return code;
+      }
+    }
     if (Own(k) == StepCode::Chka && Own(k + 1) == StepCode::Ind) {
       joint.low = At(k).a;
       joint.offset = At(k + 1).a;
@@ -335,9 +407,19 @@ class Joiner {
       k += 3;
       return StepCode::VChkaInd;
     }
+    if (Own(k + 1) == StepCode::Ind) {
+      joint.offset = At(k + 1).a;
+      k += 2;
+      return StepCode::VInd;
+    }
     std::optional<Place> second = Operand(k + 1);
     if (!second) return std::nullopt;
     joint.second = *second;
+    if (std::optional<Place> third = Operand(k + 2)) {
+      joint.target = *third;
+      k += 3;
+      return StepCode::Push3;
+    }
     k += 2;
     return StepCode::Push2;
   }
