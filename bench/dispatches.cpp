@@ -35,6 +35,15 @@ class StringSource : public ByteSource {
   size_t position_ = 0;
 };
 
+class StepCounter : public StepWatcher {
+ public:
+  explicit StepCounter(std::vector<uint64_t>& counts) : counts_(counts) {}
+  void Executing(size_t step) override { ++counts_[step]; }
+
+ private:
+  std::vector<uint64_t>& counts_;
+};
+
 class NullSink : public ByteSink {
  public:
   bool Write(std::string_view) override { return true; }
@@ -79,7 +88,8 @@ int main(int argc, char** argv) {
     InputText in(input, nullptr, nullptr);
     OutputText out(sink);
     MachineOptions options;
-    options.counts = &counts;
+    StepCounter counter(counts);
+    options.watcher = &counter;
     MachineFiles files{&in, &out, nullptr, nullptr};
     RunProgram(program, options, files);
   }

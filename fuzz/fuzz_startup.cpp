@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "driver/memory_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

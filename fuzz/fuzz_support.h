@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "driver/memory_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 
 namespace kelpmoor::fuzzing {
 

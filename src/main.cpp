@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "driver/disk_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ

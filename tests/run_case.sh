@@ -19,6 +19,8 @@
 #   tool     the name of another executable built beside KELPMOOR (e.g. kelpmoor-dis), run
 #            instead of it; the console holds its standard output, then its standard error
 #   stdin    the standard input of the run (absent: empty)
+#   newer    names of input files, one per line, made newer than the others (every input file
+#            has one fixed time otherwise, so that no case hangs on the order of a checkout)
 # Inputs not named in out/ must be unchanged; any other file left behind fails the case.
 # --update writes out/, console and status from the run instead of comparing (review them!).
 set -u
@@ -59,6 +61,12 @@ run_variant() {
       for f in "$work/run"/*; do
         [ -f "$f" ] && sed -i 's/$/\r/' "$f"
       done
+    fi
+    find "$work/run" -type f -exec touch -t 202401010000 {} +
+    if [ -f "$case_dir/newer" ]; then
+      while IFS= read -r name; do
+        [ -n "$name" ] && touch -t 202401010001 "$work/run/$name"
+      done < <(tr -d '\r' <"$case_dir/newer")
     fi
     cp -a "$work/run/." "$work/before/"
   fi

@@ -1,19 +1,19 @@
 // Reads an image back: the entry vector, then the code reached from the entry, then the pool
-// records the code names; what is left is data.
+// records the code names, then the code that nothing reaches; what is left is data.
 #include "bytecode/image_decoder.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "bytecode/decoding.h"
+#include "bytecode/unreached_code.h"
 #include "driver/text.h"
 
 namespace kelpmoor {
 
 namespace {
 
-constexpr uint8_t kUjpOpcode = 125;
-constexpr uint32_t kEntryVectorSize = 4;  // the link byte and the entry jump
-constexpr uint32_t kAddressBoundsSize = 9;
+constexpr uint8_t kUjpOpcode = NumberOf(Opcode::Ujp);
 constexpr int32_t kUnowned = -1;
 constexpr uint32_t kNoOrigin = 0;  // code reached from the entry vector itself
 
@@ -23,23 +23,7 @@ struct PendingCode {
   uint32_t from;
 };
 
-std::string Hex(uint32_t value) {
-  return HexDigits(static_cast<int32_t>(value), 4);
-}
-
-int32_t ReadBigEndian(const std::vector<uint8_t>& bytes, uint32_t at, uint32_t count,
-                      bool signExtend) {
-  uint32_t value = 0;
-  for (uint32_t i = 0; i < count; ++i) value = (value << 8) | bytes[at + i];
-  if (signExtend && count > 0 && count < 4 && (bytes[at] & 0x80) != 0) {
-    value |= ~0u << (8 * count);
-  }
-  return static_cast<int32_t>(value);
-}
-
-bool Is(const OpcodeForm& form, std::string_view mnemonic) {
-  return form.mnemonic == mnemonic;
-}
+bool Is(const OpcodeForm& form, Opcode opcode) { return form.opcode == opcode; }
 
 // Follows the code from the entry and collects what it names; owner[] tells, for every byte,
 // which instruction (or, with an offset, which record) holds it.
@@ -51,6 +35,8 @@ class Decoder {
 
   DecodeResult Run() {
     if (!ReadEntryVector() || !FollowCode() || !ReadPool()) return {std::nullopt, fault_};
+    SortByAddress(image_.instructions);
+    DecodeUnreachedCode(image_);
     BuildRows();
     return {std::move(image_), std::nullopt};
   }
@@ -59,12 +45,12 @@ class Decoder {
   uint32_t Size() const { return static_cast<uint32_t>(image_.bytes.size()); }
 
   bool Fail(uint32_t offset, std::string message) {
-    fault_ = DecodeFault{offset, "offset " + Hex(offset) + ": " + std::move(message)};
+    fault_ = DecodeFault{offset, "offset " + HexAddress(offset) + ": " + std::move(message)};
     return false;
   }
 
   bool ReadEntryVector() {
-    if (Size() < kEntryVectorSize) {
+    if (Size() < EntryVectorSize) {
       return Fail(0, "the image has " + Decimal(Size()) +
                          " bytes, fewer than its entry vector of 4 (link byte and entry jump)");
     }
@@ -75,7 +61,7 @@ class Decoder {
       return Fail(1, "the entry jump is missing: byte " + HexDigits(image_.bytes[1], 2) +
                          " where ujp (7D) must stand");
     }
-    if (image_.poolOffset != 0 && image_.poolOffset < kEntryVectorSize) {
+    if (image_.poolOffset != 0 && image_.poolOffset < EntryVectorSize) {
       return Fail(0, "the link byte puts the constant pool at offset " +
                          Decimal(image_.poolOffset) + ", inside the entry vector");
     }
@@ -87,7 +73,7 @@ class Decoder {
   void ReferBoundsRecords() {
     if (image_.poolOffset == 0) return;
     references_.push_back({PoolKind::AddressBounds, image_.poolOffset, 0});
-    references_.push_back({PoolKind::AddressBounds, image_.poolOffset + kAddressBoundsSize, 0});
+    references_.push_back({PoolKind::AddressBounds, image_.poolOffset + AddressBoundsSize, 0});
   }
 
   bool FollowCode() {
@@ -114,7 +100,7 @@ class Decoder {
             address,
             (code.from == kNoOrigin || address != code.address ? std::string("the code")
                                                                : "the " + WhatLeads(code.from)) +
-                " leads into the middle of the instruction at " + Hex(known.address));
+                " leads into the middle of the instruction at " + HexAddress(known.address));
       }
       std::optional<Instruction> instruction = DecodeInstruction(image_.bytes, address, fault_);
       if (!instruction || !Claim(*instruction) || !Follow(*instruction)) return false;
@@ -126,9 +112,8 @@ class Decoder {
   // "jump at 00C2", "call at 0100", "case table of the xjp at 00FC".
   std::string WhatLeads(uint32_t from) const {
     const Instruction& instruction = image_.instructions[static_cast<size_t>(owner_[from])];
-    const std::string& mnemonic = instruction.form->mnemonic;
-    if (mnemonic == "xjp") return "case table of the xjp at " + Hex(from);
-    return mnemonic + " at " + Hex(from);
+    if (Is(*instruction.form, Opcode::Xjp)) return "case table of the xjp at " + HexAddress(from);
+    return instruction.form->mnemonic + " at " + HexAddress(from);
   }
 
   bool Claim(const Instruction& instruction) {
@@ -137,7 +122,7 @@ class Decoder {
       if (owner_[at] != kUnowned) {
         return Fail(instruction.address,
                     "the instruction runs into the instruction at " +
-                        Hex(image_.instructions[static_cast<size_t>(owner_[at])].address));
+                        HexAddress(image_.instructions[static_cast<size_t>(owner_[at])].address));
       }
       owner_[at] = index;
     }
@@ -153,19 +138,20 @@ class Decoder {
         // The entry jump at 1 may be jumped to like any instruction; the link byte may not.
         if (target == 0 || target >= Size()) {
           return Fail(instruction.address,
-                      instruction.form->mnemonic + " to " + Hex(target) +
+                      instruction.form->mnemonic + " to " + HexAddress(target) +
                           (target == 0 ? ", the link byte" : ", outside the image"));
         }
         pending_.push_back({target, instruction.address});
         return true;
       case Reference::Pool:
-        if (target < kEntryVectorSize || target >= Size()) {
+        if (target < EntryVectorSize || target >= Size()) {
           return Fail(instruction.address,
-                      instruction.form->mnemonic + " names " + Hex(target) +
-                          (target < kEntryVectorSize ? ", inside the entry vector"
+                      instruction.form->mnemonic + " names " + HexAddress(target) +
+                          (target < EntryVectorSize ? ", inside the entry vector"
                                                      : ", outside the image"));
         }
-        references_.push_back({*PoolKindOf(*instruction.form), target, instruction.address});
+        references_.push_back(
+            {*PoolKindOf(instruction.form->opcode), target, instruction.address});
         return true;
       case Reference::CaseTable:
         return FollowCaseTable(instruction);
@@ -175,57 +161,19 @@ class Decoder {
     return true;
   }
 
-  // The table of an xjp is the run of ujp and ujc instructions right after it. pcom guards it
-  // with "chki bounds, ldci minimum, sbi" right before the xjp; then the table has one entry
-  // per value of the bounds, and a ujp that follows it (the statement after the case, often
-  // the jump back of a loop) is not one of its entries.
+  // The table of an xjp is the run of ujp and ujc instructions right after it, as many as the
+  // guard of the xjp allows: a ujp after the table (the statement after the case, often the
+  // jump back of a loop) is not one of its entries.
   bool FollowCaseTable(const Instruction& xjp) {
-    const uint64_t limit = GuardedCaseCount();
+    const uint64_t limit = GuardedCaseCount(image_.bytes, image_.instructions);
     uint32_t entries = 0;
     for (uint32_t at = xjp.End(); at < Size() && entries < limit; ++entries) {
       const OpcodeForm* form = OpcodeForms::Standard().Find(image_.bytes[at]);
-      if (!form || (!Is(*form, "ujp") && !Is(*form, "ujc"))) break;
+      if (!form || (!Is(*form, Opcode::Ujp) && !Is(*form, Opcode::Ujc))) break;
       pending_.push_back({at, xjp.address});
       at += static_cast<uint32_t>(form->length);
     }
     image_.instructions[static_cast<size_t>(owner_[xjp.address])].caseEntries = entries;
-    return true;
-  }
-
-  // The number of case values of the chki that guards the xjp just decoded (the last of
-  // image_.instructions), or no limit when the three instructions before it are not that guard.
-  uint64_t GuardedCaseCount() const {
-    constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
-    const std::vector<Instruction>& decoded = image_.instructions;
-    if (decoded.size() < 4) return kNoLimit;
-    const Instruction& chki = decoded[decoded.size() - 4];
-    const Instruction& ldci = decoded[decoded.size() - 3];
-    const Instruction& sbi = decoded[decoded.size() - 2];
-    if (!Is(*chki.form, "chki") || !Is(*ldci.form, "ldci") || !Is(*sbi.form, "sbi") ||
-        chki.End() != ldci.address || ldci.End() != sbi.address ||
-        sbi.End() != decoded.back().address) {
-      return kNoLimit;
-    }
-    int32_t minimum = 0;
-    int32_t maximum = 0;
-    if (!ReadIntegerBounds(static_cast<uint32_t>(chki.operands[0]), minimum, maximum) ||
-        minimum != ldci.operands[0] || maximum < minimum) {
-      return kNoLimit;
-    }
-    return static_cast<uint64_t>(static_cast<int64_t>(maximum) - minimum) + 1;
-  }
-
-  // The values of a well-formed integer-bounds record at `at`; false for anything else.
-  bool ReadIntegerBounds(uint32_t at, int32_t& minimum, int32_t& maximum) const {
-    if (at >= Size()) return false;
-    const uint32_t sizeMin = image_.bytes[at] >> 4;
-    const uint32_t sizeMax = image_.bytes[at] & 15;
-    if (!ValidSize(sizeMin) || !ValidSize(sizeMax)) return false;
-    const uint32_t minBytes = sizeMin & 7;
-    const uint32_t maxBytes = sizeMax & 7;
-    if (static_cast<uint64_t>(at) + 1 + minBytes + maxBytes > Size()) return false;
-    minimum = ReadBigEndian(image_.bytes, at + 1, minBytes, (sizeMin & 8) != 0);
-    maximum = ReadBigEndian(image_.bytes, at + 1 + minBytes, maxBytes, (sizeMax & 8) != 0);
     return true;
   }
 
@@ -236,14 +184,13 @@ class Decoder {
   };
 
   bool ReadPool() {
-    std::sort(references_.begin(), references_.end(),
-              [](const PoolReference& a, const PoolReference& b) { return a.address < b.address; });
+    SortByAddress(references_);
     for (const PoolReference& reference : references_) {
       if (!image_.pool.empty() && image_.pool.back().address == reference.address) {
         if (image_.pool.back().kind == reference.kind) continue;
         return Fail(reference.address, "the pool record is named as " +
-                                           std::string(PoolRecordName(image_.pool.back().kind)) + " and as " +
-                                           std::string(PoolRecordName(reference.kind)));
+                                           std::string(NamesOf(image_.pool.back().kind).recordName) + " and as " +
+                                           std::string(NamesOf(reference.kind).recordName));
       }
       if (!ReadRecord(reference)) return false;
     }
@@ -252,15 +199,17 @@ class Decoder {
 
   std::string Naming(const PoolReference& reference) const {
     return reference.from == 0 ? std::string("the address-bounds record")
-                               : "the " + std::string(PoolKindName(reference.kind)) + " named at " +
-                                     Hex(reference.from);
+                               : "the " + std::string(NamesOf(reference.kind).kindName) + " named at " +
+                                     HexAddress(reference.from);
   }
 
   bool ReadRecord(const PoolReference& reference) {
     PoolRecord record;
     record.kind = reference.kind;
     record.address = reference.address;
-    if (!MeasureRecord(reference, record)) return false;
+    if (std::optional<std::string> problem = ReadPoolRecord(image_.bytes, record)) {
+      return Fail(record.address, Naming(reference) + " " + *problem);
+    }
     for (uint32_t at = record.address; at < record.address + record.length; ++at) {
       if (owner_[at] != kUnowned) {
         return Fail(record.address, Naming(reference) + " runs into the " + WhatOwns(owner_[at]));
@@ -276,114 +225,54 @@ class Decoder {
   std::string WhatOwns(int32_t owner) const {
     size_t index = static_cast<size_t>(owner);
     if (index < image_.instructions.size()) {
-      return "instruction at " + Hex(image_.instructions[index].address);
+      return "instruction at " + HexAddress(image_.instructions[index].address);
     }
-    return "pool record at " + Hex(image_.pool[index - image_.instructions.size()].address);
+    return "pool record at " + HexAddress(image_.pool[index - image_.instructions.size()].address);
   }
 
-  bool Available(const PoolReference& reference, uint32_t at, uint32_t count) {
-    if (at + count <= Size()) return true;
-    return Fail(reference.address, Naming(reference) + " is cut off by the end of the image");
-  }
-
-  bool MeasureRecord(const PoolReference& reference, PoolRecord& record) {
-    const std::vector<uint8_t>& bytes = image_.bytes;
-    const uint32_t at = record.address;
-    switch (record.kind) {
-      case PoolKind::AddressBounds:
-        if (!Available(reference, at, kAddressBoundsSize)) return false;
-        if (bytes[at] != 0x44) {
-          return Fail(
-              at, Naming(reference) + " has the size byte " + HexDigits(bytes[at], 2) + ", not 44");
-        }
-        record.minimum = ReadBigEndian(bytes, at + 1, 4, false);
-        record.maximum = ReadBigEndian(bytes, at + 5, 4, false);
-        record.length = kAddressBoundsSize;
-        return true;
-      case PoolKind::IntegerBounds:
-        return MeasureIntegerBounds(reference, record);
-      case PoolKind::String: {
-        uint32_t end = at;
-        while (end < Size() && bytes[end] != 0) ++end;
-        if (end == Size()) {
-          return Fail(at, Naming(reference) + " has no zero byte before the end of the image");
-        }
-        record.text.assign(bytes.begin() + at, bytes.begin() + end);
-        record.length = end - at + 1;
-        return true;
-      }
-      case PoolKind::Set:
-        return MeasureSet(reference, record);
-    }
-    return true;
-  }
-
-  // A size nibble: 0 to 4 bytes, or 1 to 4 sign-extended bytes with 8 added.
-  static bool ValidSize(uint32_t nibble) { return (nibble & 7) <= 4 && nibble != 8; }
-
-  bool MeasureIntegerBounds(const PoolReference& reference, PoolRecord& record) {
-    const uint32_t at = record.address;
-    if (!Available(reference, at, 1)) return false;
-    const uint32_t sizeMin = image_.bytes[at] >> 4;
-    const uint32_t sizeMax = image_.bytes[at] & 15;
-    if (!ValidSize(sizeMin) || !ValidSize(sizeMax)) {
-      return Fail(at, Naming(reference) + " has the size byte " + HexDigits(image_.bytes[at], 2) +
-                          ", which names no size");
-    }
-    const uint32_t length = 1 + (sizeMin & 7) + (sizeMax & 7);
-    if (!Available(reference, at, length)) return false;
-    ReadIntegerBounds(at, record.minimum, record.maximum);
-    record.length = length;
-    return true;
-  }
-
-  bool MeasureSet(const PoolReference& reference, PoolRecord& record) {
-    const uint32_t at = record.address;
-    if (!Available(reference, at, 1)) return false;
-    const uint32_t count = image_.bytes[at];
-    if (!Available(reference, at, 1 + count)) return false;
-    record.setBytes = count;
-    record.length = 1 + count;
-    // The byte of the highest elements comes first, that of elements 0 to 7 last.
-    for (uint32_t byte = 0; byte < count; ++byte) {
-      uint8_t bits = image_.bytes[at + count - byte];
-      for (uint32_t bit = 0; bit < 8; ++bit) {
-        if ((bits >> bit) & 1) record.elements.push_back(static_cast<int32_t>(8 * byte + bit));
-      }
-    }
-    return true;
-  }
-
-  // Until here owner_ indexes the instructions in the order they were found.
+  // Every byte in one row: the instructions, unreached instructions and records, each list in
+  // address order, merged; data for the bytes between them.
   void BuildRows() {
-    std::sort(image_.instructions.begin(), image_.instructions.end(),
-              [](const Instruction& a, const Instruction& b) { return a.address < b.address; });
+    RowCursor<Instruction> reached{RowKind::Instruction, image_.instructions};
+    RowCursor<Instruction> unreached{RowKind::Unreached, image_.unreached};
+    RowCursor<PoolRecord> records{RowKind::Pool, image_.pool};
     std::vector<ImageRow>& rows = image_.rows;
     rows.push_back({RowKind::LinkByte, 0, 1, 0});
-    size_t nextInstruction = 0;
-    size_t nextRecord = 0;
     uint32_t at = 1;
     while (at < Size()) {
-      if (nextInstruction < image_.instructions.size() &&
-          image_.instructions[nextInstruction].address == at) {
-        const Instruction& instruction = image_.instructions[nextInstruction];
-        rows.push_back({RowKind::Instruction, at, instruction.Length(),
-                        static_cast<uint32_t>(nextInstruction++)});
-        at = instruction.End();
-      } else if (nextRecord < image_.pool.size() && image_.pool[nextRecord].address == at) {
-        const PoolRecord& record = image_.pool[nextRecord];
-        rows.push_back({RowKind::Pool, at, record.length, static_cast<uint32_t>(nextRecord++)});
-        at += record.length;
+      const uint32_t next =
+          std::min({reached.Address(), unreached.Address(), records.Address(), Size()});
+      if (next > at) {
+        rows.push_back({RowKind::Data, at, next - at, 0});
+      } else if (reached.Address() == at) {
+        rows.push_back(reached.Take());
+      } else if (unreached.Address() == at) {
+        rows.push_back(unreached.Take());
       } else {
-        // Every byte claimed is claimed from the start of its instruction or record, so an
-        // owned byte here would be a fault of the decoder; it is shown as data all the same.
-        uint32_t end = at + 1;
-        while (end < Size() && owner_[end] == kUnowned) ++end;
-        rows.push_back({RowKind::Data, at, end - at, 0});
-        at = end;
+        rows.push_back(records.Take());
       }
+      at = rows.back().address + rows.back().length;
     }
   }
+
+  // The next item of a list that rows show.
+  template <typename Item>
+  struct RowCursor {
+    RowKind kind;
+    const std::vector<Item>& items;
+    size_t next = 0;
+
+    // The address of the next item; beyond every address when there is none.
+    uint32_t Address() const {
+      return next < items.size() ? items[next].address : std::numeric_limits<uint32_t>::max();
+    }
+    ImageRow Take() {
+      const Item& item = items[next];
+      return {kind, item.address, LengthOf(item), static_cast<uint32_t>(next++)};
+    }
+  };
+  static uint32_t LengthOf(const Instruction& instruction) { return instruction.Length(); }
+  static uint32_t LengthOf(const PoolRecord& record) { return record.length; }
 
   DecodedImage image_;
   std::vector<int32_t> owner_;
@@ -401,66 +290,37 @@ const Item* FindByAddress(const std::vector<Item>& items, uint32_t address) {
 
 }  // namespace
 
-std::string_view PoolRecordName(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "an address-bounds record";
-    case PoolKind::IntegerBounds:
-      return "an integer-bounds record";
-    case PoolKind::String:
-      return "a string constant";
-    case PoolKind::Set:
-      return "a set constant";
-  }
-  return "a pool record";
-}
-
-std::string_view PoolKindName(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "address bounds";
-    case PoolKind::IntegerBounds:
-      return "integer bounds";
-    case PoolKind::String:
-      return "string";
-    case PoolKind::Set:
-      return "set";
-  }
-  return "record";
-}
-
-std::optional<PoolKind> PoolKindOf(const OpcodeForm& form) {
-  if (Is(form, "chka")) return PoolKind::AddressBounds;
-  if (Is(form, "chki")) return PoolKind::IntegerBounds;
-  if (Is(form, "lca")) return PoolKind::String;
-  if (Is(form, "ldc")) return PoolKind::Set;
-  return std::nullopt;
-}
-
 Reference ReferenceOf(const Instruction& instruction, uint32_t& target) {
-  const OpcodeForm& form = *instruction.form;
-  if (Is(form, "ujp") || Is(form, "fjp")) {
-    target = static_cast<uint32_t>(instruction.operands[0]);
-    return Reference::Jump;
+  switch (instruction.form->opcode) {
+    case Opcode::Ujp:
+    case Opcode::Fjp:
+      target = static_cast<uint32_t>(instruction.operands[0]);
+      return Reference::Jump;
+    case Opcode::Cup:
+      target = static_cast<uint32_t>(instruction.operands[1]);
+      return Reference::Call;
+    case Opcode::Xjp:
+      target = instruction.End();
+      return Reference::CaseTable;
+    default:
+      if (!PoolKindOf(instruction.form->opcode)) return Reference::None;
+      target = static_cast<uint32_t>(instruction.operands[0]);
+      return Reference::Pool;
   }
-  if (Is(form, "cup")) {
-    target = static_cast<uint32_t>(instruction.operands[1]);
-    return Reference::Call;
-  }
-  if (Is(form, "xjp")) {
-    target = instruction.End();
-    return Reference::CaseTable;
-  }
-  if (PoolKindOf(form)) {
-    target = static_cast<uint32_t>(instruction.operands[0]);
-    return Reference::Pool;
-  }
-  return Reference::None;
 }
 
 bool EndsFlow(const OpcodeForm& form) {
-  return Is(form, "ujp") || Is(form, "xjp") || Is(form, "retx") || Is(form, "retp") ||
-         Is(form, "stp") || Is(form, "ujc");
+  switch (form.opcode) {
+    case Opcode::Ujp:
+    case Opcode::Xjp:
+    case Opcode::Retx:
+    case Opcode::Retp:
+    case Opcode::Stp:
+    case Opcode::Ujc:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::optional<Instruction> DecodeInstruction(const std::vector<uint8_t>& bytes, uint32_t address,
@@ -471,11 +331,11 @@ std::optional<Instruction> DecodeInstruction(const std::vector<uint8_t>& bytes, 
     std::string what = address < size ? "byte " + HexDigits(bytes[address], 2) +
                                             " is not an opcode (opcodes are 00 to 7F)"
                                       : "the code runs past the end of the image";
-    fault = DecodeFault{address, "offset " + Hex(address) + ": " + what};
+    fault = DecodeFault{address, "offset " + HexAddress(address) + ": " + what};
     return std::nullopt;
   }
   if (static_cast<uint64_t>(address) + static_cast<uint64_t>(form->length) > size) {
-    fault = DecodeFault{address, "offset " + Hex(address) + ": the instruction " +
+    fault = DecodeFault{address, "offset " + HexAddress(address) + ": the instruction " +
                                      form->listingName + " is cut off by the end of the image"};
     return std::nullopt;
   }
@@ -500,11 +360,19 @@ const PoolRecord* DecodedImage::PoolRecordAt(uint32_t address) const {
   return FindByAddress(pool, address);
 }
 
-uint32_t DecodedImage::CodeSize() const {
+namespace {
+
+uint32_t SizeOf(const std::vector<Instruction>& code) {
   uint32_t size = 0;
-  for (const Instruction& instruction : instructions) size += instruction.Length();
+  for (const Instruction& instruction : code) size += instruction.Length();
   return size;
 }
+
+}  // namespace
+
+uint32_t DecodedImage::CodeSize() const { return SizeOf(instructions); }
+
+uint32_t DecodedImage::UnreachedCodeSize() const { return SizeOf(unreached); }
 
 uint32_t DecodedImage::PoolSize() const {
   uint32_t size = 0;

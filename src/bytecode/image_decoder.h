@@ -9,22 +9,9 @@
 #include <vector>
 
 #include "bytecode/opcode_forms.h"
+#include "opcodes/pool_kinds.h"
 
 namespace kelpmoor {
-
-// The kinds of constant-pool record, named by the instructions that refer to them.
-enum class PoolKind : uint8_t {
-  AddressBounds,  // chka: size byte 44, minimum and maximum in four bytes each
-  IntegerBounds,  // chki: two size nibbles, then minimum and maximum in as many bytes
-  String,         // lca: the characters, then a zero byte
-  Set,            // ldc: a count of bytes, then the bytes from the highest elements down
-};
-
-// The name a listing-like row gives a pool record ("bounds", "string", ...).
-std::string_view PoolKindName(PoolKind kind);
-// The same with its article, as messages name a record ("an integer-bounds record", "a string
-// constant").
-std::string_view PoolRecordName(PoolKind kind);
 
 // What an instruction's operand refers to.
 enum class Reference : uint8_t { None, Jump, Call, Pool, CaseTable };
@@ -56,16 +43,21 @@ struct PoolRecord {
   // A set: its elements in increasing order, and the count of bytes it is stored in.
   std::vector<int32_t> elements;
   uint32_t setBytes = 0;
+  // Whether reached code names it (or it is one of the two address-bounds records), rather
+  // than only code that nothing reaches.
+  bool reached = true;
 };
 
-// What a row of the image holds; every byte of an image lies in exactly one row.
-enum class RowKind : uint8_t { LinkByte, Instruction, Pool, Data };
+// What a row of the image holds; every byte of an image lies in exactly one row. Unreached
+// rows are instructions that no code reaches; data rows are bytes that do not decode.
+enum class RowKind : uint8_t { LinkByte, Instruction, Unreached, Pool, Data };
 
 struct ImageRow {
   RowKind kind = RowKind::Data;
   uint32_t address = 0;
   uint32_t length = 0;
-  // The instruction or pool record of the row (an index into DecodedImage's lists).
+  // The instruction, unreached instruction or pool record of the row (an index into
+  // DecodedImage's instructions, unreached or pool).
   uint32_t index = 0;
 };
 
@@ -81,19 +73,25 @@ struct DecodedImage {
   uint32_t entry = 0;
   // The instructions reached from the entry, in address order (the entry jump first).
   std::vector<Instruction> instructions;
+  // The instructions that nothing reaches, in address order: each run of bytes that no
+  // reached instruction or record holds and that decodes whole into instructions (whose
+  // jumps and calls lead to instructions and whose records can be read).
+  std::vector<Instruction> unreached;
   // The pool records that instructions refer to, with the two address-bounds records, in
-  // address order.
+  // address order; those that only unreached instructions name are not reached.
   std::vector<PoolRecord> pool;
-  // Every byte in address order: the link byte, instructions, pool records, and data rows for
-  // the bytes nothing reaches.
+  // Every byte in address order: the link byte, instructions, unreached instructions, pool
+  // records, and data rows for the bytes that are none of these.
   std::vector<ImageRow> rows;
 
   // The instruction that begins at an address, or nullptr.
   const Instruction* InstructionAt(uint32_t address) const;
   // The pool record that begins at an address, or nullptr.
   const PoolRecord* PoolRecordAt(uint32_t address) const;
-  // The size of the code: the bytes of all instructions.
+  // The size of the code reached: the bytes of all its instructions.
   uint32_t CodeSize() const;
+  // The size of the code that nothing reaches.
+  uint32_t UnreachedCodeSize() const;
   // The size of the pool: the bytes of all pool records.
   uint32_t PoolSize() const;
 };
@@ -112,8 +110,6 @@ struct DecodeResult {
 
 // What an instruction refers to, and where (a code address, or a pool record's address).
 Reference ReferenceOf(const Instruction& instruction, uint32_t& target);
-// The kind of pool record an instruction that refers to the pool names.
-std::optional<PoolKind> PoolKindOf(const OpcodeForm& form);
 // Whether execution never goes on to the next instruction (ujp, xjp, the returns, stp, ujc).
 bool EndsFlow(const OpcodeForm& form);
 
@@ -124,7 +120,8 @@ std::optional<Instruction> DecodeInstruction(const std::vector<uint8_t>& bytes, 
 
 // Reads a whole image. The image does not mark what is code and what is pool: code is what the
 // entry jump and every jump, call and case table lead to; a record is what an instruction
-// names, of the kind its instruction needs; bytes nothing reaches are data.
+// names, of the kind its instruction needs. Of the bytes that nothing reaches, what decodes
+// whole into instructions is unreached code, and the rest is data.
 DecodeResult DecodeImage(std::string_view image);
 
 }  // namespace kelpmoor

@@ -1,8 +1,5 @@
-// The opcode forms by number, taken from the one opcode table.
+// The opcode forms by number, taken from the one opcode list.
 #include "bytecode/opcode_forms.h"
-
-#include "opcodes/opcode_table.h"
-#include "opcodes/symbol_table.h"
 
 namespace kelpmoor {
 
@@ -39,24 +36,20 @@ const OpcodeForms& OpcodeForms::Standard() {
 }
 
 OpcodeForms::OpcodeForms() {
-  SymbolTable symbols;
-  const OpcodeTable table = InitOpcodeTable(symbols);
   const int firstNumber = -static_cast<int>(directives_.size());
-  for (int entry = 1; entry <= table.OpcodeEntryCount; ++entry) {
-    const SymbolEntry& e = symbols[entry];
-    if (e.Class != SymbolClass::PrimaryOpcode || e.Number < firstNumber ||
-        e.Number >= OpcodeCount) {
-      continue;
-    }
-    OpcodeForm& form = e.Number < 0 ? directives_[static_cast<size_t>(e.Number - firstNumber)]
-                                    : forms_[static_cast<size_t>(e.Number)];
-    form.number = e.Number;
-    form.mnemonic = e.Name;
-    form.kinds = e.Kinds;
-    form.listingName = table.ListingName(entry);
+  for (const ListedForm& listed : ExpandOpcodeList()) {
+    if (listed.typedMember) continue;
+    OpcodeForm& form = listed.number < 0
+                           ? directives_[static_cast<size_t>(listed.number - firstNumber)]
+                           : forms_[static_cast<size_t>(listed.number)];
+    form.number = listed.number;
+    form.opcode = listed.opcode;
+    form.mnemonic = listed.mnemonic;
+    form.kinds = listed.kinds;
+    form.listingName = ListingNameOf(listed.mnemonic, listed.kinds);
     form.operandCount = 0;
-    form.length = e.Number < 0 ? 0 : 1;
-    for (char kind : e.Kinds) {
+    form.length = listed.number < 0 ? 0 : 1;
+    for (char kind : listed.kinds) {
       if (form.operandCount == static_cast<int>(form.operands.size())) break;
       OperandLayout layout = LayoutOf(kind);
       form.operands[static_cast<size_t>(form.operandCount++)] = layout;
@@ -65,14 +58,6 @@ OpcodeForms::OpcodeForms() {
   }
   for (const OpcodeForm& form : forms_) byListingName_.emplace(form.listingName, &form);
   for (const OpcodeForm& form : directives_) byListingName_.emplace(form.listingName, &form);
-}
-
-const OpcodeForm* OpcodeForms::FindByMnemonic(std::string_view mnemonic,
-                                              std::string_view kinds) const {
-  for (const OpcodeForm& form : forms_) {
-    if (form.mnemonic == mnemonic && form.kinds == kinds) return &form;
-  }
-  return nullptr;
 }
 
 const OpcodeForm* OpcodeForms::FindByListingName(std::string_view listingName) const {

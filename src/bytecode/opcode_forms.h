@@ -1,4 +1,4 @@
-// The opcode forms by number: what each opcode byte of an image stands for, from the opcode table.
+// The opcode forms by number: what each opcode byte of an image stands for, from the opcode list.
 #pragma once
 
 #include <array>
@@ -7,10 +7,14 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "opcodes/opcode_list.h"
+
 namespace kelpmoor {
 
 // The highest opcode number plus one: opcode bytes are 0 to 127.
 inline constexpr int OpcodeCount = 128;
+static_assert(NumberOf(Opcode::Xjp) + FormCountOf(Opcode::Xjp) == OpcodeCount,
+              "the opcode list numbers every opcode byte 0 to 127, xjp last");
 
 // How an operand is stored after its opcode byte.
 struct OperandLayout {
@@ -23,10 +27,13 @@ struct OperandLayout {
   int32_t impliedValue = 0;
 };
 
-// One opcode form: the primary entry of the opcode table that owns an opcode number, or one of
-// the data directives long, word and byte (numbers -3 to -1), which write no opcode byte.
+// One opcode form: the form of the opcode list that owns an opcode number (never a typed
+// member), or one of the data directives long, word and byte (numbers -3 to -1), which write
+// no opcode byte.
 struct OpcodeForm {
   int number = -1;
+  // The opcode the form is one of; code asks this, never the mnemonic.
+  Opcode opcode = Opcode::Long;
   // The mnemonic of the entry, as the assembler source writes it ("lodx", "cspwrs", "ent1").
   std::string mnemonic;
   // The kind letters of the form ("Bb" for lodx bb).
@@ -51,8 +58,6 @@ class OpcodeForms {
   const OpcodeForm* Find(uint8_t opcode) const {
     return opcode < OpcodeCount ? &forms_[opcode] : nullptr;
   }
-  // The form whose mnemonic and kinds are these (the listing name's parts), or nullptr.
-  const OpcodeForm* FindByMnemonic(std::string_view mnemonic, std::string_view kinds) const;
   // The instruction form or data directive a listing row names ("ldci b", "byte"), or nullptr.
   const OpcodeForm* FindByListingName(std::string_view listingName) const;
 

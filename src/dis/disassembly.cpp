@@ -11,11 +11,6 @@ namespace kelpmoor {
 
 namespace {
 
-
-std::string Hex(uint32_t value) {
-  return HexDigits(static_cast<int32_t>(value), 4);
-}
-
 // Blanks up to the column; a field that already reaches it is parted by one blank.
 void PadTo(std::string& row, size_t column) {
   if (row.size() > column - 1) {
@@ -33,7 +28,7 @@ class RowWriter {
   // The rows of `length` bytes at `address`: a first row with the name and the text, then
   // continuation rows of ten bytes each, as the listing writes a long line.
   void Write(uint32_t address, uint32_t length, std::string_view name, std::string_view text) {
-    std::string row = Hex(address);
+    std::string row = HexAddress(address);
     PadTo(row, ListingNameColumn);
     row += name;
     PadTo(row, CodeBytesColumn);
@@ -44,7 +39,7 @@ class RowWriter {
     }
     End(row);
     for (uint32_t at = BytesPerRow; at < length; at += BytesPerRow) {
-      row = Hex(address + at);
+      row = HexAddress(address + at);
       PadTo(row, CodeBytesColumn);
       AppendBytes(row, address + at, std::min<uint32_t>(length - at, BytesPerRow));
       End(row);
@@ -54,7 +49,7 @@ class RowWriter {
   // A label of the listing for an address, or the address itself.
   std::string Target(uint32_t address) const {
     const std::string* name = labels_ ? labels_->NameOf(address) : nullptr;
-    return name ? *name : Hex(address);
+    return name ? *name : HexAddress(address);
   }
 
   // The text of a row, after the label the listing gives its address ("l6: ").
@@ -138,7 +133,7 @@ std::string RecordText(const PoolRecord& record) {
 }
 
 std::string LinkText(const DecodedImage& image) {
-  std::string text = image.poolOffset == 0 ? "no pool" : "pool at " + Hex(image.poolOffset);
+  std::string text = image.poolOffset == 0 ? "no pool" : "pool at " + HexAddress(image.poolOffset);
   switch (image.cellSize) {
     case 0:
       return text + ", cell size chosen by the interpreter";
@@ -175,14 +170,19 @@ std::string InstructionText(const Instruction& instruction, const DecodedImage& 
   }
   // A character constant shows its character too.
   int32_t value = instruction.operands[0];
-  if (instruction.form->mnemonic == "ldcc" && value >= 0x20 && value < 0x7F) {
+  if (instruction.form->opcode == Opcode::Ldcc && value >= 0x20 && value < 0x7F) {
     text += " " + QuotedText(std::string(1, static_cast<char>(value)));
   }
   return text;
 }
 
-// Bytes nothing reaches: one row per code line of the listing, or one run with continuation
-// rows without it.
+// The text of a row that nothing reaches, marked so.
+std::string NotReached(const std::string& text) {
+  return text.empty() ? "not reached" : text + ", not reached";
+}
+
+// Bytes nothing reaches that are no instruction: one row per code line of the listing, or one
+// run with continuation rows without it.
 void WriteData(RowWriter& writer, const ImageRow& row, const ListingLabels* labels) {
   uint32_t at = row.address;
   const uint32_t end = row.address + row.length;
@@ -197,7 +197,7 @@ void WriteData(RowWriter& writer, const ImageRow& row, const ListingLabels* labe
 }
 
 struct Counts {
-  uint32_t records[4] = {};
+  uint32_t records[PoolKindCount] = {};
   uint32_t dataBytes = 0;
 };
 
@@ -218,6 +218,9 @@ void WriteSummary(std::string& out, const DecodedImage& image, const Counts& cou
   out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +
          ", entry at " + writer.Target(image.entry) + "\n";
+  out += "; code not reached: " + Plural(image.UnreachedCodeSize(), "byte", "bytes") + " in " +
+         Plural(static_cast<uint32_t>(image.unreached.size()), "instruction", "instructions") +
+         "\n";
   out += "; pool: " + Plural(image.PoolSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.pool.size()), "record", "records") + ": " +
          Decimal(counts.records[0]) + " address bounds, " + Decimal(counts.records[1]) +
@@ -227,20 +230,6 @@ void WriteSummary(std::string& out, const DecodedImage& image, const Counts& cou
 }
 
 }  // namespace
-
-std::string_view PoolRowName(PoolKind kind) {
-  switch (kind) {
-    case PoolKind::AddressBounds:
-      return "abounds";
-    case PoolKind::IntegerBounds:
-      return "ibounds";
-    case PoolKind::String:
-      return "string";
-    case PoolKind::Set:
-      return "set";
-  }
-  return "record";
-}
 
 std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) {
   RowWriter writer(image, labels);
@@ -256,11 +245,19 @@ std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) 
                      writer.Labelled(row.address, InstructionText(instruction, image, writer)));
         break;
       }
+      case RowKind::Unreached: {
+        const Instruction& instruction = image.unreached[row.index];
+        writer.Write(row.address, row.length, instruction.form->listingName,
+                     writer.Labelled(row.address,
+                                     NotReached(InstructionText(instruction, image, writer))));
+        break;
+      }
       case RowKind::Pool: {
         const PoolRecord& record = image.pool[row.index];
         ++counts.records[static_cast<size_t>(record.kind)];
-        writer.Write(row.address, row.length, PoolRowName(record.kind),
-                     writer.Labelled(row.address, RecordText(record)));
+        const std::string text = RecordText(record);
+        writer.Write(row.address, row.length, NamesOf(record.kind).rowName,
+                     writer.Labelled(row.address, record.reached ? text : NotReached(text)));
         break;
       }
       case RowKind::Data:

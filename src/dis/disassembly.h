@@ -12,9 +12,6 @@ namespace kelpmoor {
 // The hub RAM of the Propeller, which the image must fit.
 inline constexpr uint32_t HubRamBytes = 32768;
 
-// The short name a disassembly row gives a pool record ("abounds", "string", ...).
-std::string_view PoolRowName(PoolKind kind);
-
 // The rows and the summary of a decoded image, each row ended by a line feed. With a listing,
 // jump, call and pool targets show its labels, and runs of data are split where its code
 // lines begin.

@@ -1,4 +1,4 @@
-// The real platform: files of the current directory, standard output and the system clock.
+// The real platform: files on disk, the standard streams and the system clock.
 #include "driver/disk_platform.h"
 
 #include <algorithm>
@@ -8,17 +8,20 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 #if defined(_WIN32)
 #include <io.h>
 #define KELPMOOR_ISATTY(fd) _isatty(fd)
+#define KELPMOOR_READ _read
+#define KELPMOOR_FILENO _fileno
 #else
 #include <langinfo.h>
 #include <unistd.h>
 #define KELPMOOR_ISATTY(fd) isatty(fd)
+#define KELPMOOR_READ ::read
+#define KELPMOOR_FILENO fileno
 #endif
 #include <clocale>
 
@@ -37,7 +40,16 @@ bool IsOrdinaryFile(const fs::path& path) {
 
 std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
-std::string Reason() { return errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : ""; }
+// What errno says, or nothing when it says nothing.
+std::string SystemReason() { return errno != 0 ? std::strerror(errno) : ""; }
+
+// A failed operation on a file, in kelpmoor's words: "File 'prog.p4a' cannot be created
+// (Permission denied)".
+PlatformError FileError(const std::string& name, std::string_view failed, std::string reason) {
+  std::string message = "File " + Quoted(name) + " " + std::string(failed);
+  if (!reason.empty()) message += " (" + reason + ")";
+  return PlatformError(message, std::move(reason));
+}
 
 // Writes through C stdio; a file that is not finished is removed, so that no half-written
 // output is left behind after a failure. An output that replaces the run's own input is
@@ -53,7 +65,7 @@ class DiskOutputFile : public OutputFile {
       errno = 0;
       file_ = std::fopen(name_.c_str(), "wb");
     }
-    if (!file_) throw PlatformError("File " + Quoted(name_) + " cannot be created" + Reason());
+    if (!file_) throw FileError(name_, "cannot be created", SystemReason());
   }
 
   ~DiskOutputFile() override {
@@ -65,7 +77,7 @@ class DiskOutputFile : public OutputFile {
   void Write(std::string_view bytes) override {
     errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-      throw PlatformError("File " + Quoted(name_) + " cannot be written" + Reason());
+      throw FileError(name_, "cannot be written", SystemReason());
     }
   }
 
@@ -75,9 +87,9 @@ class DiskOutputFile : public OutputFile {
     bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (flushed && closed && TakeTheFilesPlace()) return;
-    std::string reason = Reason();
+    std::string reason = SystemReason();
     std::remove(WrittenName().c_str());
-    throw PlatformError("File " + Quoted(name_) + " cannot be written" + reason);
+    throw FileError(name_, "cannot be written", reason);
   }
 
  private:
@@ -87,7 +99,7 @@ class DiskOutputFile : public OutputFile {
   void RefuseUnwritableFile() {
     errno = 0;
     std::FILE* probe = std::fopen(name_.c_str(), "r+b");
-    if (!probe) throw PlatformError("File " + Quoted(name_) + " cannot be created" + Reason());
+    if (!probe) throw FileError(name_, "cannot be created", SystemReason());
     std::fclose(probe);
   }
 
@@ -116,6 +128,28 @@ class DiskOutputFile : public OutputFile {
   std::string beside_;
   std::FILE* file_ = nullptr;
 };
+
+// A file read in blocks; it is closed with the source.
+class FileSource : public DescriptorSource {
+ public:
+  explicit FileSource(std::FILE* file) : DescriptorSource(KELPMOOR_FILENO(file)), file_(file) {}
+  ~FileSource() override { std::fclose(file_); }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+ private:
+  std::FILE* file_;
+};
+
+// Opens a file for reading; a folder cannot be read as one.
+std::FILE* OpenForReading(const std::string& name, std::string_view failed) {
+  std::error_code error;
+  if (fs::is_directory(name, error)) throw FileError(name, failed, std::strerror(EISDIR));
+  errno = 0;
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (!file) throw FileError(name, failed, SystemReason());
+  return file;
+}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ToUpper(a) == ToUpper(b);
@@ -147,7 +181,28 @@ std::optional<std::time_t> FixedInstant() {
 
 }  // namespace
 
-DiskPlatform::DiskPlatform() : consoleIsUtf8_(TerminalShowsUtf8()) {}
+size_t DescriptorSource::Read(char* buffer, size_t size) {
+  for (;;) {
+    errno = 0;
+    auto got = KELPMOOR_READ(descriptor_, buffer, static_cast<unsigned>(size));
+    if (got >= 0) return static_cast<size_t>(got);
+    if (errno == EINTR) continue;
+    failed_ = true;
+    return 0;
+  }
+}
+
+bool StreamSink::Write(std::string_view bytes) {
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size() &&
+      std::fflush(stream_) == 0) {
+    return true;
+  }
+  reason_ = errno != 0 ? std::strerror(errno) : "unknown error";
+  return false;
+}
+
+DiskPlatform::DiskPlatform() : standardInput_(0), standardOutput_(stdout), standardError_(stderr) {}
 
 DiskPlatform::~DiskPlatform() { std::fflush(stdout); }
 
@@ -170,30 +225,37 @@ std::optional<std::string> DiskPlatform::FindFile(std::string_view name) {
   return *std::min_element(matches.begin(), matches.end());
 }
 
-std::string DiskPlatform::ReadFile(const std::string& name) {
-  input_ = name;
-  errno = 0;
-  std::ifstream file(name, std::ios::binary);
+std::string DiskPlatform::ReadFile(const std::string& path) {
+  input_ = path;
+  std::FILE* file = OpenForReading(path, "cannot be read");
   std::string bytes;
-  if (file) {
-    file.seekg(0, std::ios::end);
-    std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size > 0) bytes.resize(static_cast<size_t>(size));
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.gcount() == static_cast<std::streamsize>(bytes.size()) && !file.bad()) return bytes;
-  }
-  throw PlatformError("File " + Quoted(name) + " cannot be read" + Reason());
-}
-
-std::unique_ptr<OutputFile> DiskPlatform::CreateFile(const std::string& name) {
   std::error_code error;
-  bool replacesInput = !input_.empty() && fs::equivalent(name, input_, error) && !error;
-  return std::make_unique<DiskOutputFile>(name, replacesInput);
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (!error) bytes.reserve(static_cast<size_t>(size));
+  char block[1 << 16];
+  size_t got = 0;
+  errno = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+  const bool failed = std::ferror(file) != 0;
+  const std::string reason = SystemReason();
+  std::fclose(file);
+  if (failed) throw FileError(path, "cannot be read", reason);
+  return bytes;
 }
 
-void DiskPlatform::WriteConsole(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+std::unique_ptr<ByteSource> DiskPlatform::OpenFile(const std::string& path) {
+  return std::make_unique<FileSource>(OpenForReading(path, "cannot be opened"));
+}
+
+std::unique_ptr<OutputFile> DiskPlatform::CreateFile(const std::string& path) {
+  std::error_code error;
+  bool replacesInput = !input_.empty() && fs::equivalent(path, input_, error) && !error;
+  return std::make_unique<DiskOutputFile>(path, replacesInput);
+}
+
+bool DiskPlatform::ConsoleIsUtf8() {
+  if (!consoleIsUtf8_) consoleIsUtf8_ = TerminalShowsUtf8();
+  return *consoleIsUtf8_;
 }
 
 DateTime DiskPlatform::Now() {

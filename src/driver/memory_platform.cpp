@@ -1,6 +1,8 @@
 // A platform held in memory, for tests and fuzzing.
 #include "driver/memory_platform.h"
 
+#include <algorithm>
+
 #include "driver/text.h"
 
 namespace kelpmoor {
@@ -17,7 +19,45 @@ class MemoryOutputFile : public OutputFile {
   std::string& target_;
 };
 
+// A source that reads its own copy of a file's content.
+class CopySource : public MemoryPlatform::StringSource {
+ public:
+  explicit CopySource(std::string content) : content_(std::move(content)) { text = &content_; }
+
+ private:
+  std::string content_;
+};
+
 }  // namespace
+
+size_t MemoryPlatform::StringSource::Read(char* buffer, size_t size) {
+  size_t count = std::min(size, text->size() - std::min(position, text->size()));
+  std::copy_n(text->data() + position, count, buffer);
+  position += count;
+  return count;
+}
+
+bool MemoryPlatform::StringSink::Write(std::string_view bytes) {
+  if (fails) return false;
+  text->append(bytes);
+  return true;
+}
+
+ByteSource& MemoryPlatform::StandardInput() {
+  standardInput_.text = &input;
+  return standardInput_;
+}
+
+ByteSink& MemoryPlatform::StandardOutput() {
+  standardOutput_.text = &console;
+  standardOutput_.fails = consoleFails;
+  return standardOutput_;
+}
+
+ByteSink& MemoryPlatform::StandardError() {
+  standardError_.text = &errors;
+  return standardError_;
+}
 
 std::optional<std::string> MemoryPlatform::FindFile(std::string_view name) {
   if (files.count(std::string(name))) return std::string(name);
@@ -28,18 +68,30 @@ std::optional<std::string> MemoryPlatform::FindFile(std::string_view name) {
   return std::nullopt;
 }
 
-std::string MemoryPlatform::ReadFile(const std::string& name) {
-  auto found = files.find(name);
-  if (found == files.end() || unreadable.count(name)) {
-    throw PlatformError("File '" + name + "' cannot be read");
+const std::string& MemoryPlatform::Readable(const std::string& path,
+                                            std::string_view failed) const {
+  auto found = files.find(path);
+  if (found == files.end()) {
+    throw PlatformError("File '" + path + "' " + std::string(failed) +
+                            " (No such file or directory)",
+                        "No such file or directory");
   }
+  if (unreadable.count(path)) throw PlatformError("File '" + path + "' " + std::string(failed));
   return found->second;
 }
 
-std::unique_ptr<OutputFile> MemoryPlatform::CreateFile(const std::string& name) {
-  if (uncreatable.count(name)) throw PlatformError("File '" + name + "' cannot be created");
-  created.push_back(name);
-  std::string& target = files[name];
+std::string MemoryPlatform::ReadFile(const std::string& path) {
+  return Readable(path, "cannot be read");
+}
+
+std::unique_ptr<ByteSource> MemoryPlatform::OpenFile(const std::string& path) {
+  return std::make_unique<CopySource>(Readable(path, "cannot be opened"));
+}
+
+std::unique_ptr<OutputFile> MemoryPlatform::CreateFile(const std::string& path) {
+  if (uncreatable.count(path)) throw PlatformError("File '" + path + "' cannot be created");
+  created.push_back(path);
+  std::string& target = files[path];
   target.clear();
   return std::make_unique<MemoryOutputFile>(target);
 }

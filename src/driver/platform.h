@@ -1,4 +1,5 @@
-// The platform the tool runs on, the part that stands in for MS-DOS: files, console and clock.
+// The platform the programs run on, the part that stands in for MS-DOS: files, the standard
+// streams and the clock. It is the only way to the outside for each of the three programs.
 #pragma once
 
 #include <memory>
@@ -6,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "driver/byte_stream.h"
 
 namespace kelpmoor {
 
@@ -20,13 +23,21 @@ struct DateTime {
   friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
-// A file or console operation that failed; the message names the file and ends the run.
+// A file operation that failed. The message names the file in kelpmoor's words and ends its
+// run; the reason, as the system gives it, lets the other programs word their own.
 class PlatformError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PlatformError(const std::string& message, std::string reason = {})
+      : std::runtime_error(message), reason_(std::move(reason)) {}
+  // "No such file or directory"; empty when the system gives none.
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
-// An output file being written, created anew; bytes are written exactly as given.
+// An output file being written, created anew; bytes are written exactly as given. A file that
+// is not closed is removed, so that no half-written output is left behind a failure.
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
@@ -45,14 +56,25 @@ class Platform {
   // name first and otherwise ignoring letter case; nothing when there is none.
   virtual std::optional<std::string> FindFile(std::string_view name) = 0;
 
-  // The whole content of a file found by FindFile; throws PlatformError when it cannot be read.
-  virtual std::string ReadFile(const std::string& name) = 0;
+  // The whole content of a file; throws PlatformError when it cannot be read.
+  virtual std::string ReadFile(const std::string& path) = 0;
 
-  // Creates (or replaces) an output file; throws PlatformError when it cannot be created.
-  virtual std::unique_ptr<OutputFile> CreateFile(const std::string& name) = 0;
+  // A file to be read in blocks as its bytes are needed; throws PlatformError when it cannot
+  // be opened.
+  virtual std::unique_ptr<ByteSource> OpenFile(const std::string& path) = 0;
 
-  // Writes bytes to the console (standard output).
-  virtual void WriteConsole(std::string_view bytes) = 0;
+  // Creates (or replaces) an output file; throws PlatformError when it cannot be created. An
+  // output that is the file read last replaces it only once it is complete.
+  virtual std::unique_ptr<OutputFile> CreateFile(const std::string& path) = 0;
+
+  // The standard streams.
+  virtual ByteSource& StandardInput() = 0;
+  virtual ByteSink& StandardOutput() = 0;
+  virtual ByteSink& StandardError() = 0;
+
+  // Writes bytes to standard output, kelpmoor's console; what cannot be written is lost, as
+  // it was on MS-DOS.
+  void WriteConsole(std::string_view bytes) { StandardOutput().Write(bytes); }
 
   // Whether the console shows UTF-8 rather than code page 437.
   virtual bool ConsoleIsUtf8() = 0;

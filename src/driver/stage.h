@@ -7,6 +7,7 @@
 
 #include "driver/diagnostics.h"
 #include "driver/platform.h"
+#include "driver/text.h"
 
 namespace kelpmoor {
 
@@ -21,7 +22,9 @@ struct RunNames {
   std::string BaseName;
 
   // Whether CommandTail, in upper case, contains the option (given in upper case).
-  bool HasOption(std::string_view option) const;
+  bool HasOption(std::string_view option) const {
+    return Contains(ToUpper(CommandTail), option);
+  }
 };
 
 // The input as start-up hands it over: the whole text, read once, and the dispatch line.

@@ -46,6 +46,12 @@ std::string ToLower(std::string_view text);
 // digits as its 32-bit two's complement form needs, so that nothing is silently cut off.
 std::string HexDigits(int32_t value, int width);
 
+// An address or offset in an image or a listing: four hexadecimal digits, more when it needs
+// them.
+inline std::string HexAddress(uint32_t address) {
+  return HexDigits(static_cast<int32_t>(address), 4);
+}
+
 // The value in upper-case hexadecimal without leading zeros: the low 16 bits for values from
 // -65536 to 65535, the 32-bit two's complement form otherwise.
 std::string HexWithoutZeros(int32_t value);

@@ -14,7 +14,6 @@ namespace kelpmoor {
 
 namespace {
 
-
 std::string_view Column(std::string_view row, size_t column) {
   return row.size() >= column ? row.substr(column - 1) : std::string_view();
 }
@@ -27,12 +26,7 @@ std::optional<PoolKind> PoolLineKind(std::string_view source) {
   if (blank == std::string_view::npos) return std::nullopt;
   OperandSplitter operands{TrimLeadingBlanks(source.substr(blank)), {}};
   operands.NextOperandToken();
-  std::string_view mnemonic = operands.OperandToken;
-  if (mnemonic == "chka") return PoolKind::AddressBounds;
-  if (mnemonic == "chki") return PoolKind::IntegerBounds;
-  if (mnemonic == "lca") return PoolKind::String;
-  if (mnemonic == "ldc") return PoolKind::Set;
-  return std::nullopt;
+  return PoolKindOfMnemonic(operands.OperandToken);
 }
 
 bool ValidSizeNibble(unsigned nibble) {
@@ -72,7 +66,7 @@ void CodeRowCheck::CloseRecord() {
   if (!record_) return;
   if (!IsPoolRecord(record_->kind, record_->bytes)) {
     Report(record_->rowNumber, record_->row,
-           "code bytes that are not " + std::string(PoolRecordName(record_->kind)));
+           "code bytes that are not " + std::string(NamesOf(record_->kind).recordName));
   }
   record_.reset();
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "bytecode/image_decoder.h"
 #include "driver/diagnostics.h"
+#include "opcodes/pool_kinds.h"
 
 namespace kelpmoor {
 

@@ -3,30 +3,31 @@
 
 #include <utility>
 
+#include "opcodes/pool_kinds.h"
+
 namespace kelpmoor {
 
 std::optional<LinkKind> ConstantKindOf(std::string_view opcode) {
-  if (opcode == "chka") return LinkKind::ChkaConstant;
-  if (opcode == "chki") return LinkKind::ChkiConstant;
-  if (opcode == "lca") return LinkKind::LcaConstant;
-  if (opcode == "ldc") return LinkKind::LdcConstant;
-  return std::nullopt;
+  // In the order of the pool kinds.
+  constexpr LinkKind kConstantOf[PoolKindCount] = {LinkKind::ChkaConstant, LinkKind::ChkiConstant,
+                                                   LinkKind::LcaConstant, LinkKind::LdcConstant};
+  std::optional<PoolKind> kind = PoolKindOfMnemonic(opcode);
+  if (!kind) return std::nullopt;
+  return kConstantOf[static_cast<size_t>(*kind)];
 }
 
 LinkTable::LinkTable() {
-  entries_.emplace_back();
   Append({"chka    0 2147483647", "", 0, LinkKind::ChkaConstant});
   Append({"chka    1 2147483647", "", 0, LinkKind::ChkaConstant});
 }
 
 size_t LinkTable::Append(LinkEntry entry) {
-  size_t index = entries_.size();
+  const size_t slot = KindSlot(entry.Kind);
   // Indices only grow, so the entry appended last is always the newest of its name.
-  byName_.insert_or_assign(entry.Name, index);
-  byKindAndName_[KindSlot(entry.Kind)].insert_or_assign(entry.Name, index);
-  byKind_[KindSlot(entry.Kind)].push_back(index);
-  entries_.push_back(std::move(entry));
-  return index;
+  const size_t index = entries_.Count() + 1;
+  byKindAndName_[slot].insert_or_assign(entry.Name, index);
+  byKind_[slot].push_back(index);
+  return entries_.Append(std::move(entry));
 }
 
 size_t LinkTable::Lookup(const NameIndex& index, std::string_view name) {
@@ -38,9 +39,7 @@ size_t LinkTable::FindKindAndName(LinkKind kind, std::string_view name) const {
   return Lookup(byKindAndName_[KindSlot(kind)], name);
 }
 
-size_t LinkTable::FindName(std::string_view name) const {
-  return Lookup(byName_, name);
-}
+size_t LinkTable::FindName(std::string_view name) const { return entries_.FindNewest(name); }
 
 size_t LinkTable::AppendPendingLabel(std::string name) {
   size_t index = Append({std::move(name), "", 0, LinkKind::DuplicateLabel});

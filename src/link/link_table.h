@@ -71,7 +71,7 @@ class LinkTable {
   const LinkEntry& Entry(size_t index) const { return entries_[index]; }
 
   // The index of the newest entry.
-  size_t EntryCount() const { return entries_.size() - 1; }
+  size_t EntryCount() const { return entries_.Count(); }
 
   // The indices of the entries of one kind, in increasing order.
   const std::vector<size_t>& EntriesOfKind(LinkKind kind) const { return byKind_[KindSlot(kind)]; }
@@ -91,9 +91,8 @@ class LinkTable {
   static size_t KindSlot(LinkKind kind) { return static_cast<size_t>(kind) - 1; }
   static size_t Lookup(const NameIndex& index, std::string_view name);
 
-  // Entry 0 is never used, so that indices count from 1 as the .p4b labels do.
-  std::vector<LinkEntry> entries_;
-  NameIndex byName_;
+  // Indices count from 1 as the .p4b labels do.
+  NumberedEntries<LinkEntry> entries_;
   std::array<NameIndex, LinkKindCount> byKindAndName_;
   std::array<std::vector<size_t>, LinkKindCount> byKind_;
   std::vector<size_t> pending_;

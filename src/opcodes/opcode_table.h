@@ -47,13 +47,12 @@ struct OpcodeTable {
   std::vector<std::string> listingNames_;
 };
 
-// The listing name of an opcode entry: the name (a typed member under its x form), padded to
-// five characters and followed by the kinds when these hold a lower-case letter.
+// The listing name of an opcode entry: that of its form (a typed member's is its x member's).
 std::string ListingNameOf(const SymbolEntry& entry);
 
-// Empties the symbol table and fills it with the opcode entries built from the opcode list:
-// families become typed members and their x member, and variable kind letters become one
-// entry per form, numbered in turn.
+// Empties the symbol table and fills it with one opcode entry per form of the opcode list, in
+// its order: families become typed members and their x member, and variable kind letters
+// become one entry per form, numbered in turn.
 OpcodeTable InitOpcodeTable(SymbolTable& symbols);
 
 }  // namespace kelpmoor

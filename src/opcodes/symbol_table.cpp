@@ -8,8 +8,7 @@ SymbolTable::SymbolTable() {
 }
 
 void SymbolTable::Clear() {
-  entries_.assign(1, SymbolEntry{});
-  newest_.clear();
+  entries_.Clear();
   aliasOutcomes_.clear();
   chainNames_.clear();
 }
@@ -19,15 +18,11 @@ int SymbolTable::Append(SymbolEntry entry) {
     aliasOutcomes_.clear();
     chainNames_.clear();
   }
-  int number = static_cast<int>(entries_.size());
-  newest_.insert_or_assign(entry.Name, number);
-  entries_.push_back(std::move(entry));
-  return number;
+  return static_cast<int>(entries_.Append(std::move(entry)));
 }
 
 int SymbolTable::FindNewest(std::string_view name) const {
-  auto found = newest_.find(name);
-  return found == newest_.end() ? 0 : found->second;
+  return static_cast<int>(entries_.FindNewest(name));
 }
 
 const SymbolTable::AliasOutcome* SymbolTable::KnownOutcome(int alias) const {

@@ -40,7 +40,7 @@ class SymbolTable {
   // Appends an entry and returns its number.
   int Append(SymbolEntry entry);
   // The number of entries, which is also the number of the newest one.
-  int Count() const { return static_cast<int>(entries_.size()) - 1; }
+  int Count() const { return static_cast<int>(entries_.Count()); }
   // The entry with the given number, 1 to Count().
   const SymbolEntry& operator[](int number) const { return entries_[static_cast<size_t>(number)]; }
   // The number of the newest entry with this name, or 0 when there is none.
@@ -61,8 +61,7 @@ class SymbolTable {
   void RememberOutcome(int alias, const AliasOutcome& outcome) const;
 
  private:
-  std::vector<SymbolEntry> entries_;
-  NameMap<int> newest_;
+  NumberedEntries<SymbolEntry> entries_;
   mutable std::unordered_map<int, AliasOutcome> aliasOutcomes_;
   // The names that the remembered chains looked up.
   mutable NameSet chainNames_;

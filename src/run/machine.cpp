@@ -28,8 +28,6 @@ constexpr size_t kGuardAfter = 65536 + 8;
 constexpr size_t kGuardBefore = 8;
 constexpr int kPlaneShift = 12;
 
-std::string Hex(uint64_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
-
 }  // namespace
 
 void Fail(std::string message) { throw Trap{std::move(message)}; }
@@ -85,11 +83,11 @@ Machine::Machine(const Program& program, const MachineOptions& options, MachineF
 RunOutcome Machine::Run() {
   RunOutcome outcome;
   budget_ = options_.maxSteps != 0 ? options_.maxSteps : UINT64_MAX;
-  // A trace and the counts need every instruction on its own, the step limit the counting
+  // A trace and a watcher need every instruction on its own, the step limit the counting
   // loops; the fast loop takes a proven program that starts as the proof has it.
   Handover handover;
   handover.step = program_.entry;
-  if (!options_.trace && !options_.counts) {
+  if (!options_.trace && !options_.watcher) {
     const size_t entry = program_.entry;
     const bool proven = program_.proven && reg_.sp - reg_.mp == program_.depths[entry] &&
                         reg_.mp + program_.reaches[entry] < reg_.np;
@@ -288,14 +286,16 @@ bool Machine::Account(size_t step, int64_t sp, bool limited) {
     Fail("the limit of " + Decimal(static_cast<int64_t>(options_.maxSteps)) +
          " steps is reached");
   }
-  if (options_.counts) ++(*options_.counts)[step];
+  if (options_.watcher) options_.watcher->Executing(step);
   if (options_.trace) TraceStep(step, sp);
   return false;
 }
 
 void Machine::TraceStep(size_t index, int64_t sp) {
+  if (options_.watcher) options_.watcher->Executing(index);
+  if (!options_.trace) return;
   const Instruction& instruction = *program_.instructions[index];
-  std::string line = Hex(instruction.address) + "  " + instruction.form->listingName;
+  std::string line = HexAddress(instruction.address) + "  " + instruction.form->listingName;
   line.resize(std::max<size_t>(line.size() + 1, 15), ' ');
   for (int i = 0; i < instruction.form->operandCount; ++i) {
     line += Decimal(instruction.operands[static_cast<size_t>(i)]);

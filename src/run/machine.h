@@ -2,10 +2,10 @@
 // with the meaning Pascal-P4 gives its p-code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "run/program.h"
 #include "run/store_layout.h"
@@ -13,15 +13,24 @@
 
 namespace kelpmoor {
 
+// Sees every instruction as the machine is about to execute it (the steps of the instructions
+// themselves, as the trace shows them), in the order executed.
+class StepWatcher {
+ public:
+  virtual ~StepWatcher() = default;
+  // `step` indexes the program's steps.
+  virtual void Executing(size_t step) = 0;
+};
+
 struct MachineOptions {
   uint32_t storeCells = DefaultStoreCells;
   // The most instructions the program may execute; 0 for no limit.
   uint64_t maxSteps = 0;
   // Receives one line per instruction executed, when set.
   OutputText* trace = nullptr;
-  // When set, counts how often each instruction ran, by step (it is sized to the program's
-  // steps); it holds the counts so far also after a run-time error.
-  std::vector<uint64_t>* counts = nullptr;
+  // Sees every instruction executed, when set: the failing one counts, a step beyond the limit
+  // of steps does not.
+  StepWatcher* watcher = nullptr;
 };
 
 // The four text files of a P4 program; prd and prr may be missing.

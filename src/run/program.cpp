@@ -3,7 +3,6 @@
 // of program_passes.h prove its stack depths and join its steps.
 #include "run/program.h"
 
-#include <string_view>
 #include <unordered_map>
 
 #include "driver/text.h"
@@ -14,46 +13,57 @@ namespace kelpmoor {
 
 namespace {
 
-// The step of every mnemonic of the opcode table.
-const std::unordered_map<std::string_view, StepCode>& StepCodes() {
+// The step of every opcode; nothing for the data directives, which no instruction is. The
+// switch names every opcode, so that the compiler tells of one that has no step.
+// clang-format off
+std::optional<StepCode> StepCodeOf(Opcode opcode) {
+  using O = Opcode;
   using S = StepCode;
-  static const std::unordered_map<std::string_view, StepCode> codes = {
-      {"cspeln", S::Eln}, {"cspeof", S::Eof},  {"cspget", S::Get},  {"cspnew", S::New},
-      {"cspput", S::Put}, {"csprdc", S::Rdc},  {"csprdi", S::Rdi},  {"csprln", S::Rln},
-      {"csprst", S::Rst}, {"cspsav", S::Sav},  {"cspwln", S::Wln},  {"cspwrb", S::Wrb},
-      {"cspwrc", S::Wrc}, {"cspwri", S::Wri},  {"cspwrs", S::Wrs},  {"cspwru", S::Wru},
-      {"abi", S::Abi},    {"abr", S::Abr},     {"adi", S::Adi},     {"adr", S::Adr},
-      {"and", S::And},    {"chka", S::Chka},   {"chkb", S::Chkb},   {"chkc", S::Chkc},
-      {"chki", S::Chki},  {"chr", S::Chr},     {"cup", S::Cup},     {"deci", S::Dec},
-      {"dif", S::Dif},    {"dvi", S::Dvi},     {"dvr", S::Dvr},     {"ent1", S::Ent1},
-      {"ent2", S::Ent2},  {"equx", S::Equ},    {"equr", S::Equr},   {"equm", S::Equm},
-      {"fjp", S::Fjp},    {"flo", S::Flo},     {"flt", S::Flt},     {"geqx", S::Geq},
-      {"geqr", S::Geqr},  {"geqm", S::Geqm},   {"grtx", S::Grt},    {"grtr", S::Grtr},
-      {"grtm", S::Grtm},  {"incx", S::Inc},    {"indx", S::Ind},    {"inn", S::Inn},
-      {"int", S::Int},    {"ior", S::Ior},     {"ixa", S::Ixa},     {"lao", S::Lao},
-      {"lca", S::Lca},    {"lda", S::Lda},     {"ldc", S::LdcSet},  {"ldcb", S::Ldc},
-      {"ldcc", S::Ldcc},   {"ldci", S::Ldc},    {"ldcn", S::Ldcn},   {"ldox", S::Ldo},
-      {"leqx", S::Leq},   {"leqr", S::Leqr},   {"leqm", S::Leqm},   {"lesx", S::Les},
-      {"lesr", S::Lesr},  {"lesm", S::Lesm},   {"lodx", S::Lod},    {"loda", S::Lod},
-      {"mod", S::Mod},    {"mov", S::Mov},     {"mpi", S::Mpi},     {"mpr", S::Mpr},
-      {"mst", S::Mst},    {"neqx", S::Neq},    {"neqr", S::Neqr},   {"neqm", S::Neqm},
-      {"ngi", S::Ngi},    {"ngr", S::Ngr},     {"not", S::Not},     {"odd", S::Odd},
-      {"ordx", S::Ord},   {"retx", S::RetFunction}, {"retp", S::RetProcedure},
-      {"sbi", S::Sbi},    {"sbr", S::Sbr},     {"sgs", S::Sgs},     {"sqi", S::Sqi},
-      {"sqr", S::Sqr},    {"srox", S::Sro},    {"stox", S::Sto},    {"stp", S::Stp},
-      {"strx", S::Str},   {"trc", S::Trc},     {"ujc", S::Ujc},     {"ujp", S::Ujp},
-      {"uni", S::Uni},    {"xjp", S::Xjp},
-  };
-  return codes;
+  switch (opcode) {
+    case O::Long: case O::Word: case O::Byte: return std::nullopt;
+    case O::Cspeln: return S::Eln;   case O::Cspeof: return S::Eof;   case O::Cspget: return S::Get;
+    case O::Cspnew: return S::New;   case O::Cspput: return S::Put;   case O::Csprdc: return S::Rdc;
+    case O::Csprdi: return S::Rdi;   case O::Csprln: return S::Rln;   case O::Csprst: return S::Rst;
+    case O::Cspsav: return S::Sav;   case O::Cspwln: return S::Wln;   case O::Cspwrb: return S::Wrb;
+    case O::Cspwrc: return S::Wrc;   case O::Cspwri: return S::Wri;   case O::Cspwrs: return S::Wrs;
+    case O::Cspwru: return S::Wru;   case O::Abi: return S::Abi;      case O::Abr: return S::Abr;
+    case O::Adi: return S::Adi;      case O::Adr: return S::Adr;      case O::And: return S::And;
+    case O::Chka: return S::Chka;    case O::Chkb: return S::Chkb;    case O::Chkc: return S::Chkc;
+    case O::Chki: return S::Chki;    case O::Chr: return S::Chr;      case O::Cup: return S::Cup;
+    case O::Deci: return S::Dec;     case O::Dif: return S::Dif;      case O::Dvi: return S::Dvi;
+    case O::Dvr: return S::Dvr;      case O::Ent1: return S::Ent1;    case O::Ent2: return S::Ent2;
+    case O::Equx: return S::Equ;     case O::Equr: return S::Equr;    case O::Equm: return S::Equm;
+    case O::Fjp: return S::Fjp;      case O::Flo: return S::Flo;      case O::Flt: return S::Flt;
+    case O::Geqx: return S::Geq;     case O::Geqr: return S::Geqr;    case O::Geqm: return S::Geqm;
+    case O::Grtx: return S::Grt;     case O::Grtr: return S::Grtr;    case O::Grtm: return S::Grtm;
+    case O::Incx: return S::Inc;     case O::Indx: return S::Ind;     case O::Inn: return S::Inn;
+    case O::Int: return S::Int;      case O::Ior: return S::Ior;      case O::Ixa: return S::Ixa;
+    case O::Lao: return S::Lao;      case O::Lca: return S::Lca;      case O::Lda: return S::Lda;
+    case O::Ldc: return S::LdcSet;   case O::Ldcb: return S::Ldc;     case O::Ldcc: return S::Ldcc;
+    case O::Ldci: return S::Ldc;     case O::Ldcn: return S::Ldcn;    case O::Ldox: return S::Ldo;
+    case O::Leqx: return S::Leq;     case O::Leqr: return S::Leqr;    case O::Leqm: return S::Leqm;
+    case O::Lesx: return S::Les;     case O::Lesr: return S::Lesr;    case O::Lesm: return S::Lesm;
+    case O::Lodx: return S::Lod;     case O::Loda: return S::Lod;     case O::Mod: return S::Mod;
+    case O::Mov: return S::Mov;      case O::Mpi: return S::Mpi;      case O::Mpr: return S::Mpr;
+    case O::Mst: return S::Mst;      case O::Neqx: return S::Neq;     case O::Neqr: return S::Neqr;
+    case O::Neqm: return S::Neqm;    case O::Ngi: return S::Ngi;      case O::Ngr: return S::Ngr;
+    case O::Not: return S::Not;      case O::Odd: return S::Odd;      case O::Ordx: return S::Ord;
+    case O::Retx: return S::RetFunction;                              case O::Retp: return S::RetProcedure;
+    case O::Sbi: return S::Sbi;      case O::Sbr: return S::Sbr;      case O::Sgs: return S::Sgs;
+    case O::Sqi: return S::Sqi;      case O::Sqr: return S::Sqr;      case O::Srox: return S::Sro;
+    case O::Stox: return S::Sto;     case O::Stp: return S::Stp;      case O::Strx: return S::Str;
+    case O::Trc: return S::Trc;      case O::Ujc: return S::Ujc;      case O::Ujp: return S::Ujp;
+    case O::Uni: return S::Uni;      case O::Xjp: return S::Xjp;
+  }
+  return std::nullopt;
 }
+// clang-format on
 
 // Whether an address is the buffer cell of a file read, input or prd.
 bool IsReadBuffer(int32_t address) {
   return address == static_cast<int32_t>(InputFileCell) ||
          address == static_cast<int32_t>(PrdFileCell);
 }
-
-std::string Hex(uint32_t value) { return HexDigits(static_cast<int32_t>(value), 4); }
 
 class Builder {
  public:
@@ -78,7 +88,7 @@ class Builder {
 
  private:
   bool Fail(const Instruction& instruction, const std::string& why) {
-    error_ = "offset " + Hex(instruction.address) + ": " + why;
+    error_ = "offset " + HexAddress(instruction.address) + ": " + why;
     return false;
   }
 
@@ -91,9 +101,9 @@ class Builder {
   bool AddStep(size_t index) {
     const Instruction& instruction = image_.instructions[index];
     const OpcodeForm& form = *instruction.form;
-    auto found = StepCodes().find(form.mnemonic);
-    if (found == StepCodes().end()) return Fail(instruction, form.mnemonic + " cannot run");
-    Step step{found->second, found->second, instruction.operands[0], instruction.operands[1]};
+    const std::optional<StepCode> code = StepCodeOf(form.opcode);
+    if (!code) return Fail(instruction, form.mnemonic + " cannot run");
+    Step step{*code, *code, instruction.operands[0], instruction.operands[1]};
     Specialize(step);
     step.own = step.code;
     switch (step.code) {
@@ -150,7 +160,7 @@ class Builder {
     for (uint32_t entry = 0; entry < xjp.caseEntries; ++entry) {
       const Instruction& jump = image_.instructions[index + 1 + entry];
       program_.caseSteps.push_back(
-          jump.form->mnemonic == "ujp" ? StepOf(static_cast<uint32_t>(jump.operands[0])) : -1);
+          jump.form->opcode == Opcode::Ujp ? StepOf(static_cast<uint32_t>(jump.operands[0])) : -1);
     }
   }
 
@@ -166,7 +176,7 @@ class Builder {
     SetBits bits{};
     for (int32_t element : Record(instruction).elements) {
       if (element >= SetElements) {
-        return Fail(instruction, "the set constant at " + Hex(Record(instruction).address) +
+        return Fail(instruction, "the set constant at " + HexAddress(Record(instruction).address) +
                                      " holds the element " + Decimal(element) +
                                      "; sets hold the elements 0 to 255");
       }

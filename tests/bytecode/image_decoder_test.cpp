@@ -1,4 +1,5 @@
-// Tests of reading images back: the entry vector, code, pool records, data and bad images.
+// Tests of reading images back: the entry vector, code, pool records, unreached code, data and
+// bad images.
 #include "bytecode/image_decoder.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST(DecodeImage, SignExtendsTheMarkedSizesOfIntegerBounds) {
   }
 }
 
-TEST(DecodeImage, FollowsCaseTablesAndShowsWhatNothingReachesAsData) {
+TEST(DecodeImage, FollowsCaseTablesAndDecodesWhatNothingReachesAsUnreachedCode) {
   // 0004 xjp with the table ujp 000C, ujc, ujc; 000A stp that nothing reaches; 000B fjp 0004
   // reached from the ujp.
   DecodedImage image = Decoded("00 7D 00 04 7F 7D 00 0B 7C 7C 78 2E 00 04 78");
@@ -145,15 +146,57 @@ TEST(DecodeImage, FollowsCaseTablesAndShowsWhatNothingReachesAsData) {
   EXPECT_EQ(xjp->caseEntries, 3u);
   ASSERT_NE(image.InstructionAt(0x0B), nullptr);
   EXPECT_EQ(image.InstructionAt(0x0A), nullptr);
-  bool dataSeen = false;
-  for (const ImageRow& row : image.rows) {
-    if (row.kind != RowKind::Data) continue;
-    EXPECT_EQ(row.address, 0x0Au);
-    EXPECT_EQ(row.length, 1u);
-    dataSeen = true;
-  }
-  EXPECT_TRUE(dataSeen);
+  ASSERT_EQ(image.unreached.size(), 1u);
+  EXPECT_EQ(image.unreached[0].address, 0x0Au);
+  EXPECT_EQ(image.unreached[0].form->opcode, Opcode::Stp);
+  EXPECT_EQ(image.UnreachedCodeSize(), 1u);
+  EXPECT_EQ(image.rows[6].kind, RowKind::Unreached);
+  EXPECT_EQ(image.rows[6].address, 0x0Au);
   EXPECT_EQ(image.poolOffset, 0u) << "link byte 00: no pool";
+}
+
+// The rows of an image in brief: L the link byte, I an instruction, U an unreached one, P a
+// record (p when only unreached code names it), D data; each with its address in hexadecimal.
+std::string RowsOf(const DecodedImage& image) {
+  std::string rows;
+  for (const ImageRow& row : image.rows) {
+    const char* kind = "LIUPD" + static_cast<size_t>(row.kind);
+    if (row.kind == RowKind::Pool && !image.pool[row.index].reached) kind = "p";
+    rows += std::string(kind, 1) + HexWithoutZeros(static_cast<int32_t>(row.address)) + " ";
+  }
+  return rows;
+}
+
+TEST(DecodeImage, DecodesAGapAsUnreachedCodeOnlyWhenItDecodesWhole) {
+  struct Case {
+    const char* what;
+    const char* image;
+    const char* rows;
+  };
+  // The entry jumps to the stp at 0004 (or 0007); what follows it, nothing reaches.
+  const Case cases[] = {
+      {"a jump back into reached code", "00 7D 00 04 78 7D 00 04", "L0 I1 I4 U5 "},
+      {"code that runs on into reached code", "00 7D 00 06 4E 01 78", "L0 I1 U4 I6 "},
+      {"a string that only unreached code names",
+       "00 7D 00 07 48 69 00 78 43 04 78", "L0 I1 p4 I7 U8 UA "},
+      {"two gaps, the higher jumping into the lower",
+       "00 7D 00 07 78 78 78 78 7D 00 04", "L0 I1 U4 U5 U6 I7 U8 "},
+      {"an opcode of 128 or more", "00 7D 00 04 78 4E 01 80", "L0 I1 I4 D5 "},
+      {"an instruction cut off by the gap's end", "00 7D 00 04 78 4E", "L0 I1 I4 D5 "},
+      {"flow that runs on past the end of the image", "00 7D 00 04 78 4E 01", "L0 I1 I4 D5 "},
+      {"a jump outside the image", "00 7D 00 04 78 7D 01 00", "L0 I1 I4 D5 "},
+      {"a jump into the middle of a reached instruction", "00 7D 00 04 2E 00 04 78 7D 00 05",
+       "L0 I1 I4 I7 D8 "},
+      {"a jump to the link byte", "00 7D 00 04 78 7D 00 00", "L0 I1 I4 D5 "},
+      {"a record of another kind where a reached record stands",
+       "00 7D 00 07 48 69 00 43 04 78 1B 04 78", "L0 I1 P4 I7 I9 DA "},
+      {"a record that runs into reached code", "00 7D 00 06 43 04 78", "L0 I1 D4 I6 "},
+      {"a jump into a lower gap that does not decode",
+       "00 7D 00 07 4E 4E 4E 78 7D 00 04", "L0 I1 D4 I7 D8 "},
+      {"a jump into the middle of a lower gap", "00 7D 00 07 4E 01 78 78 7D 00 05",
+       "L0 I1 U4 U6 I7 D8 "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowsOf(Decoded(c.image)), c.rows) << c.what;
 }
 
 TEST(DecodeImage, CountsTheCasesOfAGuardedTableByItsBounds) {
@@ -165,7 +208,7 @@ TEST(DecodeImage, CountsTheCasesOfAGuardedTableByItsBounds) {
   ASSERT_NE(image.InstructionAt(0x1D), nullptr);
   EXPECT_EQ(image.InstructionAt(0x1D)->caseEntries, 2u);
   EXPECT_EQ(image.InstructionAt(0x22), nullptr);
-  EXPECT_EQ(image.rows[image.rows.size() - 2].kind, RowKind::Data);
+  EXPECT_EQ(image.rows[image.rows.size() - 2].kind, RowKind::Unreached);
 
   DecodedImage unguarded =
       Decoded("04 7D 00 18 " + kBounds + "01 01 1B 16 4E 01 70 7F 7D 00 25 7C 7D 00 01 78");
@@ -181,8 +224,8 @@ TEST(DecodeImage, AllowsJumpsToTheEntryJumpAndReadsTheCellSize) {
   EXPECT_EQ(image.instructions.size(), 3u);
 }
 
-TEST(DecodeImage, UnreachedBytesAtTheEndAndBetweenRecordsAreData) {
-  DecodedImage image = Decoded("04 7D 00 16 " + kBounds + "78 01 02 03");
+TEST(DecodeImage, BytesThatDecodeIntoNoCodeAreData) {
+  DecodedImage image = Decoded("04 7D 00 16 " + kBounds + "78 01 02 80");
   ASSERT_EQ(image.rows.size(), 6u);
   EXPECT_EQ(image.rows.back().kind, RowKind::Data);
   EXPECT_EQ(image.rows.back().address, 0x17u);

@@ -78,24 +78,32 @@ TEST(OpcodeForms, ListingNamesFindFormsAndDirectives) {
   struct Case {
     const char* listingName;
     int number;
+    Opcode opcode;
     const char* mnemonic;
     const char* kinds;
     int length;
   };
   const Case cases[] = {
-      {"cspeln", 0, "cspeln", "", 1},   {"chkc zb", 24, "chkc", "zB", 2},
-      {"cup  zw", 30, "cup", "zW", 3},  {"cup  bw", 32, "cup", "bW", 4},
-      {"deci l", 35, "deci", "l", 5},   {"ldcb f", 73, "ldcb", "f", 1},
-      {"lodx bw", 91, "lodx", "Bw", 4}, {"loda bw", 93, "loda", "Bw", 4},
-      {"ujp", 125, "ujp", "A", 3},      {"xjp", 127, "xjp", "", 1},
-      {"long", -3, "long", "L", 4},     {"word", -2, "word", "W", 2},
-      {"byte", -1, "byte", "N", 1},
+      {"cspeln", 0, Opcode::Cspeln, "cspeln", "", 1},
+      {"chkc zb", 24, Opcode::Chkc, "chkc", "zB", 2},
+      {"cup  zw", 30, Opcode::Cup, "cup", "zW", 3},
+      {"cup  bw", 32, Opcode::Cup, "cup", "bW", 4},
+      {"deci l", 35, Opcode::Deci, "deci", "l", 5},
+      {"ldcb f", 73, Opcode::Ldcb, "ldcb", "f", 1},
+      {"lodx bw", 91, Opcode::Lodx, "lodx", "Bw", 4},
+      {"loda bw", 93, Opcode::Loda, "loda", "Bw", 4},
+      {"ujp", 125, Opcode::Ujp, "ujp", "A", 3},
+      {"xjp", 127, Opcode::Xjp, "xjp", "", 1},
+      {"long", -3, Opcode::Long, "long", "L", 4},
+      {"word", -2, Opcode::Word, "word", "W", 2},
+      {"byte", -1, Opcode::Byte, "byte", "N", 1},
   };
   for (const Case& c : cases) {
     const OpcodeForm* form = OpcodeForms::Standard().FindByListingName(c.listingName);
     ASSERT_NE(form, nullptr) << c.listingName;
     EXPECT_EQ(form->number, c.number) << c.listingName;
     EXPECT_EQ(form->mnemonic, c.mnemonic) << c.listingName;
+    EXPECT_EQ(form->opcode, c.opcode) << c.listingName;
     EXPECT_EQ(form->kinds, c.kinds) << c.listingName;
     EXPECT_EQ(form->length, c.length) << c.listingName;
     EXPECT_EQ(form->IsDirective(), c.number < 0) << c.listingName;

@@ -200,14 +200,17 @@ expect_status 0
 [ "$(head -n 1 "$work/out")" = "compile   pcom hello.p4 < hello.pas > hello.lis" ] ||
   fail "stdout: $out"
 
-case_name="--help, -h and --version"
+case_name="--help, -h, --version and -V"
 run_chain --help
 expect_status 0
 help=$out
 [[ $help == Usage:* ]] || fail "--help: $help"
 run_chain -h
 [ "$out" = "$help" ] || fail "-h differs from --help"
+run_chain -V
+short_version=$out
 run_chain --version
+[ "$out" = "$short_version" ] || fail "-V differs from --version"
 expect_status 0
 project_version=$(sed -n 's/^project(kelpmoor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 [ "$out" = "kelpmoor-chain (kelpmoor) $project_version" ] || fail "--version: $out"

@@ -7,7 +7,7 @@
 
 #include "driver/memory_platform.h"
 #include "driver/source_text.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 #include "driver/text.h"
 #include "support/listing_reading.h"
 #include "support/pool_labels.h"

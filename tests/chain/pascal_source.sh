@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The chain from Pascal source, with Pascal-P4's real pcom: an example compiles to its approved
 # outputs, a program with compile errors stops at the listing check, and one with real numbers
-# compiles to the p-code of its golden case and is explained at the assembly.
+# compiles to the p-code of its golden case and is explained at the assembly. pcom also writes
+# the committed listings and p-code of the source map's and the compile errors' programs.
 #   pascal_source.sh KELPMOOR
 # pcom is $KELPMOOR_PCOM, else pcom on the PATH; skipped (exit code 77) where there is none.
 set -u
@@ -60,7 +61,11 @@ cp "$repo/tests/chain/pascal/erreof.pas" "$work/erreof/"
 run_chain -p "$pcom" erreof/erreof
 [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
 grep -q "^   \*\*\* eof encountered" <<<"$out" || fail "the compile errors were not shown: $out"
-[ "$err" = "kelpmoor-chain: the listing check stage failed on erreof.lis (exit code 1)" ] ||
+[ "$err" = "erreof.pas:9: error 6: this symbol cannot stand here
+erreof.pas:9: error 13: \"end\" is missing here
+erreof.pas:9: error 6: this symbol cannot stand here
+erreof.pas:9: error 21: the program must end with \".\"
+kelpmoor-chain: the listing check stage failed on erreof.lis (exit code 1)" ] ||
   fail "stderr: $err"
 [ -s "$work/erreof/erreof.p4" ] || fail "pcom wrote no p-code"
 [ ! -e "$work/erreof/erreof.p4a" ] || fail "the chain went on after the listing check"
@@ -72,8 +77,23 @@ run_chain "PATH=$work/p4:$PATH" reals/reals.pas
 [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
 cmp -s "$work/reals/reals.p4" "$repo/tests/cases/chain/real-numbers/in/reals.p4" ||
   fail "reals.p4 is not the p-code of the golden case chain/real-numbers"
-[ "$err" = "kelpmoor-chain: the program uses real numbers (ldcr cspwrr cspsqt cspsin cspcos cspexp csplog cspatn csprdr), which the V4 bytecode cannot hold
-kelpmoor-chain: the assembly stage failed on reals.p4b (exit code 1)" ] || fail "stderr: $err"
+[ "$err" = "$(sed -n '/^kelpmoor-chain: /,$p' "$repo/tests/cases/chain/real-numbers/console")" ] ||
+  fail "stderr: $err"
+
+case_name="the committed pcom output of the source map's and the compile errors' programs"
+for source in "$repo"/tests/source_map/programs/*/*.pas "$repo"/tests/chain/compile_errors/*.pas; do
+  name=$(basename "$source" .pas)
+  mkdir -p "$work/again/$name"
+  (cd "$work/again/$name" && "$pcom" "$name.p4" <"$source" >"$name.lis")
+  # The p-code pcom writes after some compile errors holds what its memory held (it differs
+  # from run to run), so only that of an error-free program is compared.
+  extensions="lis p4"
+  grep -q '\*\*\*\*' "${source%.pas}.lis" && extensions=lis
+  for ext in $extensions; do
+    cmp -s "$work/again/$name/$name.$ext" "${source%.pas}.$ext" ||
+      fail "pcom does not write $name.$ext as committed"
+  done
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

@@ -1,28 +1,17 @@
-// Tests of the kelpmoor-dis command: arguments, exit codes and messages, over files in memory.
+// Tests of the kelpmoor-dis command: arguments, exit codes and messages, over a platform in
+// memory.
 #include "dis/dis_command.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "driver/command_line.h"
+#include "driver/memory_platform.h"
+
 namespace kelpmoor {
 namespace {
-
-class MemoryFiles : public DisFiles {
- public:
-  std::map<std::string, std::string> files;
-  bool Read(const std::string& path, std::string& content, std::string& reason) override {
-    auto found = files.find(path);
-    if (found == files.end()) {
-      reason = "No such file or directory";
-      return false;
-    }
-    content = found->second;
-    return true;
-  }
-};
 
 const std::string kImage("\x00\x7D\x00\x04\x78", 5);
 const std::string kListing =
@@ -31,20 +20,28 @@ const std::string kListing =
     "0001    ujp     7D 00 04                        start   ujp     main\r\n"
     "0004    stp     78                              main    stp\r\n";
 
+// What a run wrote on standard output and standard error.
+struct DisOutput {
+  std::string out;
+  std::string err;
+};
+
 struct DisRun {
   int status;
   DisOutput output;
 };
 
-DisRun RunWith(std::vector<std::string_view> arguments) {
-  MemoryFiles files;
-  files.files = {{"prog.bin", kImage},
+DisRun RunWith(std::vector<std::string_view> arguments, bool outputFails = false) {
+  MemoryPlatform platform;
+  platform.consoleFails = outputFails;
+  platform.files = {{"prog.bin", kImage},
                  {"dir/prog.lst", kListing},
                  {"other.lst", kListing.substr(0, kListing.size() - 50)},
                  {"bad.bin", std::string("\x00\x7D\x00\x04\x80", 5)},
                  {"-", kImage}};
   DisRun run{0, {}};
-  run.status = RunDisassembler(arguments, files, run.output);
+  run.status = RunDisassembler(arguments, platform);
+  run.output = {platform.console, platform.errors};
   return run;
 }
 
@@ -69,15 +66,22 @@ TEST(RunDisassembler, AnswersHelpAndVersionOnStandardOutput) {
   for (std::string_view option : {"--help", "-h"}) {
     DisRun run = RunWith({"prog.bin", option, "--bogus"});
     EXPECT_EQ(run.status, DisSuccess);
-    EXPECT_EQ(run.output.out.substr(0, 58),
-              "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n\n");
+    EXPECT_EQ(run.output.out.substr(0, 48), "Usage: kelpmoor-dis [OPTION]... IMAGE [LISTING]\n");
     EXPECT_EQ(run.output.err, "");
   }
   for (std::string_view option : {"--version", "-V"}) {
     DisRun run = RunWith({option});
     EXPECT_EQ(run.status, DisSuccess);
-    EXPECT_EQ(run.output.out.substr(0, 24), "kelpmoor-dis (kelpmoor) ");
+    EXPECT_EQ(run.output.out, "kelpmoor-dis (kelpmoor) " + std::string(KelpmoorVersion()) + "\n");
     EXPECT_EQ(run.output.err, "");
+  }
+}
+
+TEST(RunDisassembler, ReportsAnOutputThatCannotBeWrittenWithExitCodeOne) {
+  for (std::string_view argument : {"prog.bin", "--help"}) {
+    DisRun run = RunWith({argument}, true);
+    EXPECT_EQ(run.status, DisBadInput) << argument;
+    EXPECT_EQ(run.output.err, "kelpmoor-dis: cannot write the output: No space left on device\n");
   }
 }
 
@@ -92,6 +96,8 @@ TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {
       {{"-x", "prog.bin"}, "kelpmoor-dis: unknown option '-x'\n"},
       {{"prog.bin", "--listing"}, "kelpmoor-dis: unknown option '--listing'\n"},
       {{"prog.bin", "dir/prog.lst", "more"}, "kelpmoor-dis: too many arguments: 'more'\n"},
+      {{"--lines", "prog.lst", "prog.lis"}, "kelpmoor-dis: --lines takes one listing alone\n"},
+      {{"--lines", "--source", "prog.lst"}, "kelpmoor-dis: --lines takes one listing alone\n"},
   };
   for (const Case& c : cases) {
     DisRun run = RunWith(c.arguments);
@@ -102,8 +108,8 @@ TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {
       continue;
     }
     EXPECT_EQ(run.status, DisUsageError) << c.message;
-    EXPECT_EQ(run.output.err, std::string(c.message) +
-                                  "Usage: kelpmoor-dis [--help] [--version] IMAGE [LISTING]\n");
+    EXPECT_EQ(run.output.err,
+              std::string(c.message) + "Try 'kelpmoor-dis --help' for more information.\n");
   }
 }
 

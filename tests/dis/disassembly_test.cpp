@@ -13,7 +13,7 @@ namespace kelpmoor {
 namespace {
 
 // A program with every kind of pool record, an alias of a code label, a call, a case table and
-// a constant that nothing reaches.
+// code that nothing reaches.
 const char* const kProgram =
     "\n"
     ";       File    prog.p4b created from prog.p4a ( 2024-31-12 17:05:09 )\n"
@@ -40,7 +40,8 @@ const char* const kProgram =
     "l4      xjp\n"
     "        ujp     main\n"
     "        ujc\n"
-    "        ldcc    'A'\n";
+    "        ldcc    'A'\n"
+    "        retp\n";
 
 struct Assembled {
   std::string listing;
@@ -81,12 +82,14 @@ TEST(Disassemble, ShowsEveryRowWithTheLabelsOfTheListing) {
             "0032    xjp     7F                              l4: case table of 2 entries\n"
             "0033    ujp     7D 00 27                        main\n"
             "0036    ujc     7C\n"
-            "0037    data    4D 41                           not reached\n"
+            "0037    ldcc b  4D 41                           65 'A', not reached\n"
+            "0039    retp    6F                              not reached\n"
             "\n"
-            "; image: 57 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
             "; code: 23 bytes in 12 instructions, entry at main\n"
+            "; code not reached: 3 bytes in 2 instructions\n"
             "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
-            "; data: 2 bytes not reached\n");
+            "; data: 0 bytes not reached\n");
 }
 
 TEST(Disassemble, ShowsAddressesWithoutTheListing) {
@@ -112,12 +115,14 @@ TEST(Disassemble, ShowsAddressesWithoutTheListing) {
             "0032    xjp     7F                              case table of 2 entries\n"
             "0033    ujp     7D 00 27                        0027\n"
             "0036    ujc     7C\n"
-            "0037    data    4D 41                           not reached\n"
+            "0037    ldcc b  4D 41                           65 'A', not reached\n"
+            "0039    retp    6F                              not reached\n"
             "\n"
-            "; image: 57 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
             "; code: 23 bytes in 12 instructions, entry at 0027\n"
+            "; code not reached: 3 bytes in 2 instructions\n"
             "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
-            "; data: 2 bytes not reached\n");
+            "; data: 0 bytes not reached\n");
 }
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -149,6 +154,7 @@ TEST(Disassemble, QuotesStringsAsPascalDoesAndNamesTheCellSize) {
             "\n"
             "; image: 35 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
             "; code: 8 bytes in 4 instructions, entry at 0016\n"
+            "; code not reached: 0 bytes in 0 instructions\n"
             "; pool: 26 bytes in 4 records: 2 address bounds, 0 integer bounds, 1 string, 1 set\n"
             "; data: 0 bytes not reached\n");
 }

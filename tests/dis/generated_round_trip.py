@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Round trip of generated pcom programs: each is carried through the chain by the real tool,
-its image stage must report nothing, and kelpmoor-dis with the listing must give, row for row,
-the address, the bytes and (for instructions) the listing name of the listing's rows.
+its image stage must report nothing, and kelpmoor-dis, with the listing and without it, must
+give row for row the address, the bytes and the name of the listing's rows (a record's row has
+no name in the listing; a data row agrees with no row).
 
     generated_round_trip.py KELPMOOR KELPMOOR_DIS
 """
@@ -12,7 +13,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GENERATOR = os.path.join(ROOT, "bench", "gen_pcode.py")
-NOT_INSTRUCTIONS = {"abounds", "ibounds", "string", "set", "data", ""}
+POOL_ROWS = {"abounds", "ibounds", "string", "set", ""}
 
 
 def byte_rows(text, stop_at_empty):
@@ -49,15 +50,22 @@ def check(kelpmoor, dis, lines, seed, work):
         status, out, err = run([kelpmoor, name + "." + extension], work)
         if status != 0 or out or err:
             return "%s.%s: exit code %d: %s%s" % (name, extension, status, out[:300], err[:300])
-    status, out, err = run([dis, name + ".bin", name + ".lst"], work)
-    if status != 0 or err:
-        return "kelpmoor-dis: exit code %d: %s" % (status, err[:300])
     with open(os.path.join(work, name + ".lst"), encoding="latin-1") as listing:
         expected = byte_rows(listing.read(), False)
-    actual = byte_rows(out, True)
+    for arguments in ([name + ".bin", name + ".lst"], [name + ".bin"]):
+        status, out, err = run([dis] + arguments, work)
+        if status != 0 or err:
+            return "kelpmoor-dis: exit code %d: %s" % (status, err[:300])
+        fault = first_disagreement(byte_rows(out, True), expected)
+        if fault:
+            return "kelpmoor-dis %s: %s" % (" ".join(arguments), fault)
+    return None
+
+
+def first_disagreement(actual, expected):
+    """The first disassembly row that differs from its listing row, or None."""
     for number, (got, want) in enumerate(zip(actual, expected), 1):
-        name_agrees = (got[1] == "data" or want[1] == "") if got[1] in NOT_INSTRUCTIONS \
-            else got[1] == want[1]
+        name_agrees = want[1] == "" if got[1] in POOL_ROWS else got[1] == want[1]
         if got[0] != want[0] or got[2] != want[2] or not name_agrees:
             return "row %d: disassembly %s, listing %s" % (number, got, want)
     if len(actual) != len(expected):

@@ -1,6 +1,7 @@
 // Round trip: every image the chain makes, read back, gives the rows of its own listing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -54,8 +55,8 @@ void ExpectRowsCoverEveryByteOnce(const DecodedImage& image) {
   EXPECT_EQ(next, image.bytes.size());
 }
 
-// The disassembly with the listing agrees row by row with the listing; without it, every
-// instruction and record row still stands where a listing line begins, with its bytes.
+// The disassembly agrees row by row with the listing, with the listing's labels and without:
+// what nothing reaches is shown as the instructions and records the listing holds.
 void ExpectRoundTrip(const Built& built) {
   DecodeResult decoded = DecodeImage(built.image);
   ASSERT_TRUE(decoded.image) << decoded.fault->message;
@@ -63,21 +64,7 @@ void ExpectRoundTrip(const Built& built) {
   ListingLabels labels = ReadListingLabels(built.listing);
   EXPECT_EQ(labels.bytes, built.image);
   EXPECT_EQ(testing::FirstRowDisagreement(built.listing, Disassemble(*decoded.image, &labels)), "");
-
-  std::map<uint32_t, testing::ByteRow> listingRows;
-  for (testing::ByteRow& row : testing::ListingByteRows(built.listing)) {
-    listingRows.emplace(row.address, std::move(row));
-  }
-  for (const testing::ByteRow& row :
-       testing::DisassemblyRows(Disassemble(*decoded.image, nullptr))) {
-    auto found = listingRows.find(row.address);
-    ASSERT_NE(found, listingRows.end()) << row.address;
-    if (row.name == "data" || row.name.empty()) {
-      EXPECT_EQ(row.bytes.substr(0, found->second.bytes.size()), found->second.bytes);
-    } else {
-      EXPECT_EQ(row.bytes, found->second.bytes) << row.address;
-    }
-  }
+  EXPECT_EQ(testing::FirstRowDisagreement(built.listing, Disassemble(*decoded.image, nullptr)), "");
 }
 
 TEST(RoundTrip, EveryFixtureImageGivesTheRowsOfItsListing) {
@@ -90,6 +77,22 @@ TEST(RoundTrip, EveryFixtureImageGivesTheRowsOfItsListing) {
     ++images;
   }
   EXPECT_GE(images, 17);
+}
+
+TEST(RoundTrip, EveryPascalP4ProgramImageGivesTheRowsOfItsListing) {
+  int images = 0;
+  for (const char* programs : {"/tests/programs", "/bench/programs"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(KELPMOOR_SOURCE_DIR) + programs)) {
+      const std::string name = entry.path().filename().string();
+      const std::filesystem::path p4 = entry.path() / (name + ".p4");
+      if (!entry.is_directory() || !std::filesystem::exists(p4)) continue;
+      SCOPED_TRACE(name);
+      ExpectRoundTrip(BuildFromRawPcode(testing::ReadFileBytes(p4.string())));
+      ++images;
+    }
+  }
+  EXPECT_GE(images, 36);
 }
 
 TEST(RoundTrip, GeneratedProgramsAreReachedWholeAndGiveTheRowsOfTheirListing) {

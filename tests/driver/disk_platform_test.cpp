@@ -99,5 +99,45 @@ TEST_F(DiskPlatformTest, AFolderInTheWayIsAnOutputThatCannotBeCreated) {
   EXPECT_TRUE(fs::is_directory(PathOf("prog.p4a")));
 }
 
+// The reason of the failure of an operation on a file, or "none" when it does not fail.
+template <typename Operation>
+std::string ReasonOfFailure(Operation operation) {
+  try {
+    operation();
+  } catch (const PlatformError& error) {
+    return error.Reason();
+  }
+  return "none";
+}
+
+TEST_F(DiskPlatformTest, ReadsAFileWholeOrSaysWhyItCannot) {
+  const std::string bytes = std::string("\x04\x7D\x00\x1A", 4) + std::string(100000, 'x');
+  Put("prog.bin", bytes);
+  EXPECT_EQ(platform.ReadFile(PathOf("prog.bin")), bytes);
+  fs::create_directory(PathOf("sub"));
+  EXPECT_EQ(ReasonOfFailure([&] { platform.ReadFile(PathOf("sub")); }), "Is a directory");
+  try {
+    platform.ReadFile(PathOf("none.bin"));
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "File '" + PathOf("none.bin") + "' cannot be read (No such file or directory)");
+    EXPECT_EQ(error.Reason(), "No such file or directory");
+  }
+}
+
+TEST_F(DiskPlatformTest, OpensAFileToBeReadInBlocks) {
+  const std::string bytes = "41 x\n" + std::string(70000, '7');
+  Put("prd.txt", bytes);
+  std::unique_ptr<ByteSource> source = platform.OpenFile(PathOf("prd.txt"));
+  std::string read;
+  char block[4096];
+  for (size_t got = 0; (got = source->Read(block, sizeof block)) > 0;) read.append(block, got);
+  EXPECT_EQ(read, bytes);
+  EXPECT_FALSE(source->Failed());
+  EXPECT_EQ(ReasonOfFailure([&] { platform.OpenFile(PathOf("none.txt")); }),
+            "No such file or directory");
+}
+
 }  // namespace
 }  // namespace kelpmoor

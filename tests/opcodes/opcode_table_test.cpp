@@ -34,6 +34,24 @@ TEST(OpcodeList, HoldsTheVersionHundredItemsAndTheEnd) {
   EXPECT_EQ(BytecodeVersion, 0);
 }
 
+TEST(OpcodeList, GivesEachOpcodeItsFirstNumberAndItsCountOfForms) {
+  std::map<Opcode, std::vector<int32_t>> numbers;
+  for (const ListedForm& form : ExpandOpcodeList()) {
+    if (!form.typedMember) numbers[form.opcode].push_back(form.number);
+  }
+  EXPECT_EQ(numbers.size(), OpcodeItemCount);
+  for (const auto& [opcode, forms] : numbers) {
+    EXPECT_EQ(forms.front(), NumberOf(opcode)) << ItemOf(opcode);
+    EXPECT_EQ(forms.back() - forms.front() + 1, FormCountOf(opcode)) << ItemOf(opcode);
+    EXPECT_EQ(static_cast<int32_t>(forms.size()), FormCountOf(opcode)) << ItemOf(opcode);
+  }
+  EXPECT_EQ(NumberOf(Opcode::Long), -3);
+  EXPECT_EQ(NumberOf(Opcode::Cspeln), 0);
+  EXPECT_EQ(NumberOf(Opcode::Lodx), 90);
+  EXPECT_EQ(NumberOf(Opcode::Ujp), 125);
+  EXPECT_EQ(ItemOf(Opcode::Indx), "ind*+r w");
+}
+
 TEST_F(OpcodeTableTest, HasItsCounts) {
   EXPECT_EQ(symbols.Count(), 253);
   EXPECT_EQ(table.OpcodeEntryCount, 253);

@@ -63,15 +63,14 @@ std::vector<ByteRow> DisassemblyRows(std::string_view disassembly) {
 }
 
 std::string FirstRowDisagreement(std::string_view listing, std::string_view disassembly) {
-  static const std::set<std::string> kNotInstructions = {"abounds", "ibounds", "string",
-                                                         "set",     "data",    ""};
+  // A pool record's row has no name in the listing, and its continuation rows none in either.
+  static const std::set<std::string> kPoolRows = {"abounds", "ibounds", "string", "set", ""};
   const std::vector<ByteRow> expected = ListingByteRows(listing);
   const std::vector<ByteRow> actual = DisassemblyRows(disassembly);
   for (size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
     const ByteRow& a = actual[i];
     const ByteRow& e = expected[i];
-    bool nameAgrees =
-        kNotInstructions.count(a.name) ? a.name == "data" || e.name.empty() : a.name == e.name;
+    const bool nameAgrees = kPoolRows.count(a.name) ? e.name.empty() : a.name == e.name;
     if (a.address != e.address || a.bytes != e.bytes || !nameAgrees) {
       return "row " + std::to_string(i + 1) + ": disassembly " + Describe(a) + "| listing " +
              Describe(e);

@@ -21,8 +21,10 @@ std::vector<ByteRow> ListingByteRows(std::string_view listing);
 // The rows of a disassembly, up to the empty line before its summary.
 std::vector<ByteRow> DisassemblyRows(std::string_view disassembly);
 
-// The first disassembly row that differs from its listing row in address or bytes, or (for an
-// instruction) in name, described; "" when every row agrees and the counts are equal.
+// The first disassembly row that differs from its listing row in address, bytes or name (a
+// pool record's row has none in the listing; a data row never agrees, since every listing row
+// is an instruction or a record), described; "" when every row agrees and the counts are
+// equal.
 std::string FirstRowDisagreement(std::string_view listing, std::string_view disassembly);
 
 }  // namespace kelpmoor::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assembler/line_assembler.h"
+#include "bytecode/image_decoder.h"
 #include "bytecode/opcode_forms.h"
 #include "driver/text.h"
 #include "opcodes/code_bytes.h"
@@ -152,7 +153,7 @@ class Generator {
   }
 
   std::string Operand(const OpcodeForm& form, char kind) {
-    if (PoolKindMnemonic(form.mnemonic)) return RecordFor(form.mnemonic, kind == 'w');
+    if (PoolKindOf(form.opcode)) return RecordFor(form.mnemonic, kind == 'w');
     switch (kind) {
       case 'z':
       case 'f':
@@ -171,16 +172,12 @@ class Generator {
       case 'N':
         return Decimal(Pick(0, 255));
       case 'W':
-        return form.mnemonic == "cup" ? "{T}" : Decimal(Pick(0, 65535));
+        return form.opcode == Opcode::Cup ? "{T}" : Decimal(Pick(0, 65535));
       case 'A':
         return "{T}";
       default:
         return Decimal(AnyValue());
     }
-  }
-
-  static bool PoolKindMnemonic(const std::string& mnemonic) {
-    return mnemonic == "chka" || mnemonic == "chki" || mnemonic == "lca" || mnemonic == "ldc";
   }
 
   std::string InstructionOf(const OpcodeForm& form) {
@@ -192,18 +189,13 @@ class Generator {
     return text;
   }
 
-  static bool EndsFlow(const std::string& mnemonic) {
-    return mnemonic == "ujp" || mnemonic == "xjp" || mnemonic == "retx" || mnemonic == "retp" ||
-           mnemonic == "stp" || mnemonic == "ujc";
-  }
-
   void Add(const OpcodeForm& form) {
-    if (!EndsFlow(form.mnemonic)) {
+    if (!EndsFlow(form)) {
       code_.push_back(InstructionOf(form));
       return;
     }
     const uint32_t here = static_cast<uint32_t>(code_.size());
-    const uint32_t entries = form.mnemonic == "xjp" ? Pick(1, 5) : 0;
+    const uint32_t entries = form.opcode == Opcode::Xjp ? Pick(1, 5) : 0;
     code_.push_back("fjp     " + Label(here + 2 + entries));
     code_.push_back(InstructionOf(form));
     for (uint32_t i = 0; i < entries; ++i) code_.push_back(Pick(0, 2) ? "ujp     {T}" : "ujc");

@@ -7,7 +7,7 @@
 
 #include "bytecode/image_decoder.h"
 #include "driver/memory_platform.h"
-#include "driver/startup.h"
+#include "startup/startup.h"
 #include "run/program.h"
 #include "support/test_support.h"
 
@@ -40,8 +40,23 @@ size_t StringSource::Read(char* buffer, size_t size) {
   return count;
 }
 
+namespace {
+
+// Counts how often each step runs.
+class StepCounter : public StepWatcher {
+ public:
+  explicit StepCounter(std::vector<uint64_t>& counts) : counts_(counts) {}
+  void Executing(size_t step) override { ++counts_[step]; }
+
+ private:
+  std::vector<uint64_t>& counts_;
+};
+
+}  // namespace
+
 ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
   ImageRun run;
+  StepCounter counter(run.counts);
   DecodeResult decoded = DecodeImage(image);
   if (!decoded.image) {
     run.startError = decoded.fault->message;
@@ -69,7 +84,7 @@ ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
     machine.maxSteps = options.maxSteps;
     if (options.countSteps) {
       run.counts.assign(program->steps.size(), 0);
-      machine.counts = &run.counts;
+      machine.watcher = &counter;
     }
     MachineFiles files{&input, &output, options.prd ? &prd : nullptr,
                        options.withPrr ? &prr : nullptr};

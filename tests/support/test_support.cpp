@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/startup.h"
+#include "startup/startup.h"
 
 namespace kelpmoor::testing {
 

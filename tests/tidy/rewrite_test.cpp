@@ -9,6 +9,7 @@ namespace kelpmoor {
 namespace {
 
 struct InstructionCase {
+  const char* what;  // what the case tests, its name
   const char* input;  // the line without its leading and trailing blanks
   const char* text;
   bool isUjp;
@@ -16,6 +17,12 @@ struct InstructionCase {
 
 void PrintTo(const InstructionCase& c, std::ostream* os) {
   *os << '"' << c.input << '"';
+}
+
+// Names each case by what it tests.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.what;
 }
 
 class RewriteInstructionTest : public ::testing::TestWithParam<InstructionCase> {};
@@ -30,79 +37,85 @@ TEST_P(RewriteInstructionTest, GivesTheWriterText) {
 // The examples of whole lines, one per kind of rewrite.
 INSTANTIATE_TEST_SUITE_P(
     Examples, RewriteInstructionTest,
-    ::testing::Values(InstructionCase{"lca'hello     '", "lca     10 5 'hello'", false},
-                      InstructionCase{"ldc(  1  3  5)", "ldc     6 3 ( 1 3 5 )", false},
-                      InstructionCase{"ujp       l  17", "ujp     l17", true},
-                      InstructionCase{"xjp       l  20", "xjp     ", false},
-                      InstructionCase{"cup   0   l  12", "cup     0 l12", false},
-                      InstructionCase{"ldcc ' '", "ldcc    ' '", false},
-                      InstructionCase{"lodi   0    5", "lodi    0 5", false},
-                      InstructionCase{"retp", "retp", false}));
+    ::testing::Values(InstructionCase{"AStringLoadLosesItsPadding", "lca'hello     '", "lca     10 5 'hello'", false},
+                      InstructionCase{"ASetConstantCountsItsBitsAndElements", "ldc(  1  3  5)", "ldc     6 3 ( 1 3 5 )", false},
+                      InstructionCase{"AJumpIsMarkedAndJoinsItsLabel", "ujp       l  17", "ujp     l17", true},
+                      InstructionCase{"ACaseJumpLosesItsLabel", "xjp       l  20", "xjp     ", false},
+                      InstructionCase{"ACallJoinsItsLabel", "cup   0   l  12", "cup     0 l12", false},
+                      InstructionCase{"ABlankCharacterStays", "ldcc ' '", "ldcc    ' '", false},
+                      InstructionCase{"OperandsArePartedByOneBlank", "lodi   0    5", "lodi    0 5", false},
+                      InstructionCase{"NoOperandsNoChange", "retp", "retp", false}),
+    CaseName<InstructionCase>);
 
 // Strings keep their inner blanks and quotes; only the padding is dropped and counted.
 INSTANTIATE_TEST_SUITE_P(
     StringLoads, RewriteInstructionTest,
-    ::testing::Values(InstructionCase{"lca''", "lca     0 0 ''", false},
-                      InstructionCase{"lca'  '", "lca     2 0 ''", false},
-                      InstructionCase{"lca'it's a  b   '", "lca     12 9 'it's a  b'", false},
-                      InstructionCase{"lca''''", "lca     2 2 ''''", false},
-                      InstructionCase{"lca'x-1 5-3'", "lca     7 7 'x-1 5-3'", false},
+    ::testing::Values(InstructionCase{"AnEmptyString", "lca''", "lca     0 0 ''", false},
+                      InstructionCase{"AStringOfBlanksIsAllPadding", "lca'  '", "lca     2 0 ''", false},
+                      InstructionCase{"InnerBlanksAndQuotesStay", "lca'it's a  b   '", "lca     12 9 'it's a  b'", false},
+                      InstructionCase{"AStringOfQuotes", "lca''''", "lca     2 2 ''''", false},
+                      InstructionCase{"SignsInAStringPartNothing", "lca'x-1 5-3'", "lca     7 7 'x-1 5-3'", false},
                       // No closing quote to drop and nothing before it: an empty string.
-                      InstructionCase{"lca'", "lca     0 0 ''", false}));
+                      InstructionCase{"NoClosingQuoteIsAnEmptyString", "lca'", "lca     0 0 ''", false}),
+    CaseName<InstructionCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     SetConstants, RewriteInstructionTest,
-    ::testing::Values(InstructionCase{"ldc()", "ldc     1 0 ( )", false},
-                      InstructionCase{"ldc(      0    100    200    255)",
+    ::testing::Values(InstructionCase{"AnEmptySet", "ldc()", "ldc     1 0 ( )", false},
+                      InstructionCase{"ElementsUpTo255", "ldc(      0    100    200    255)",
                                       "ldc     256 4 ( 0 100 200 255 )", false},
-                      InstructionCase{"ldc(  1  3  5 47)", "ldc     48 4 ( 1 3 5 47 )", false},
+                      InstructionCase{"TheBitsReachTheHighestElement", "ldc(  1  3  5 47)", "ldc     48 4 ( 1 3 5 47 )", false},
                       // The highest element saturates at the 32-bit limit; one more bit still fits.
-                      InstructionCase{"ldc( 99999999999)", "ldc     2147483648 1 ( 99999999999 )",
-                                      false}));
+                      InstructionCase{"TheHighestElementSaturates", "ldc( 99999999999)", "ldc     2147483648 1 ( 99999999999 )",
+                                      false}),
+    CaseName<InstructionCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     JumpsAndCalls, RewriteInstructionTest,
-    ::testing::Values(InstructionCase{"fjp       l  14", "fjp     l14", false},
-                      InstructionCase{"fjp       l1001", "fjp     l1001", false},
-                      InstructionCase{"ujp       l1001", "ujp     l1001", true},
-                      InstructionCase{"ujp", "ujp", false}, InstructionCase{"ujc", "ujc", false},
-                      InstructionCase{"xjp", "xjp", false},
-                      InstructionCase{"ent   2   l   5", "ent     2 l5", false},
-                      InstructionCase{"cup   1   l  11", "cup     1 l11", false},
-                      InstructionCase{"cup   1", "cup     1", false},
-                      InstructionCase{"csp         wrs", "csp     wrs", false},
-                      InstructionCase{"mst           0", "mst     0", false}));
+    ::testing::Values(InstructionCase{"AFalseJumpJoinsItsLabel", "fjp       l  14", "fjp     l14", false},
+                      InstructionCase{"AFalseJumpToAFourDigitLabel", "fjp       l1001", "fjp     l1001", false},
+                      InstructionCase{"AJumpToAFourDigitLabelIsMarked", "ujp       l1001", "ujp     l1001", true},
+                      InstructionCase{"AJumpWithoutATargetIsNotMarked", "ujp", "ujp", false}, InstructionCase{"TheCaseErrorJump", "ujc", "ujc", false},
+                      InstructionCase{"ACaseJumpWithoutALabel", "xjp", "xjp", false},
+                      InstructionCase{"AnEntryJoinsItsLabel", "ent   2   l   5", "ent     2 l5", false},
+                      InstructionCase{"ACallWithParameters", "cup   1   l  11", "cup     1 l11", false},
+                      InstructionCase{"ACallWithoutALabel", "cup   1", "cup     1", false},
+                      InstructionCase{"AStandardProcedureAfterOneBlank", "csp         wrs", "csp     wrs", false},
+                      InstructionCase{"AMarkOfTheStack", "mst           0", "mst     0", false}),
+    CaseName<InstructionCase>);
 
 // pcom glues a number that fills its field to what stands before it.
 INSTANTIATE_TEST_SUITE_P(
     GluedOperands, RewriteInstructionTest,
     ::testing::Values(
-        InstructionCase{"chki-50         50", "chki    -50 50", false},
-        InstructionCase{"chki-50 50", "chki    -50 50", false},
-        InstructionCase{"chki-99        -10", "chki    -99 -10", false},
-        InstructionCase{"chki10000000   20000000", "chki    10000000 20000000", false},
-        InstructionCase{"chki-2000000000-1000000000", "chki    -2000000000 -1000000000", false},
-        InstructionCase{"chki+5+7", "chki    +5 +7", false},
-        InstructionCase{"chki-50", "chki    -50", false},
-        InstructionCase{"cup1000   l  12", "cup     1000 l12", false},
-        InstructionCase{"ent1000   l   5", "ent     1000 l5", false},
+        InstructionCase{"ANegativeMinimumGluedToTheMnemonic", "chki-50         50", "chki    -50 50", false},
+        InstructionCase{"AGluedMinimumBeforeOneBlank", "chki-50 50", "chki    -50 50", false},
+        InstructionCase{"TwoNegativeBounds", "chki-99        -10", "chki    -99 -10", false},
+        InstructionCase{"ALongMinimumGluedWithoutASign", "chki10000000   20000000", "chki    10000000 20000000", false},
+        InstructionCase{"BothBoundsGlued", "chki-2000000000-1000000000", "chki    -2000000000 -1000000000", false},
+        InstructionCase{"PlusSignsPartGluedBounds", "chki+5+7", "chki    +5 +7", false},
+        InstructionCase{"OneGluedBound", "chki-50", "chki    -50", false},
+        InstructionCase{"AGluedCountOfParameters", "cup1000   l  12", "cup     1000 l12", false},
+        InstructionCase{"AGluedEntrySize", "ent1000   l   5", "ent     1000 l5", false},
         // Not glued: the operands stay as they were tidied before.
-        InstructionCase{"chki  1         10", "chki    1 10", false},
-        InstructionCase{"chki    -200       -100", "chki    -200 -100", false},
-        InstructionCase{"ldcr  1.0e-6", "ldcr    1.0e-6", false},
-        InstructionCase{"ldcr  6.02e23", "ldcr    6.02e23", false},
-        InstructionCase{"ldcr  1.5E+10", "ldcr    1.5E+10", false},
-        InstructionCase{"ldcr -0.5", "ldcr    -0.5", false},
-        InstructionCase{"ldci -2147483647", "ldci    -2147483647", false},
-        InstructionCase{"ldcc '-'", "ldcc    '-'", false},
-        InstructionCase{"ldcc '''", "ldcc    '''", false},
-        InstructionCase{"ldcc   '5'", "ldcc    '5'", false}));
+        InstructionCase{"BoundsNotGlued", "chki  1         10", "chki    1 10", false},
+        InstructionCase{"NegativeBoundsNotGlued", "chki    -200       -100", "chki    -200 -100", false},
+        InstructionCase{"ARealWithANegativeExponent", "ldcr  1.0e-6", "ldcr    1.0e-6", false},
+        InstructionCase{"ARealWithAnExponent", "ldcr  6.02e23", "ldcr    6.02e23", false},
+        InstructionCase{"ARealWithASignedCapitalExponent", "ldcr  1.5E+10", "ldcr    1.5E+10", false},
+        InstructionCase{"ANegativeReal", "ldcr -0.5", "ldcr    -0.5", false},
+        InstructionCase{"ANegativeInteger", "ldci -2147483647", "ldci    -2147483647", false},
+        InstructionCase{"AMinusCharacter", "ldcc '-'", "ldcc    '-'", false},
+        InstructionCase{"AQuoteCharacter", "ldcc '''", "ldcc    '''", false},
+        InstructionCase{"ADigitCharacter", "ldcc   '5'", "ldcc    '5'", false}),
+    CaseName<InstructionCase>);
 
 INSTANTIATE_TEST_SUITE_P(MnemonicField, RewriteInstructionTest,
-                         ::testing::Values(InstructionCase{"abcdefgh 1  2", "abcdefgh1 2", false},
-                                           InstructionCase{"abcdefghij 1", "abcdefgh1", false},
-                                           InstructionCase{"abcdefghij", "abcdefghij", false},
-                                           InstructionCase{"5 6", "5       6", false}));
+                         ::testing::Values(InstructionCase{"EightLettersFillTheField", "abcdefgh 1  2", "abcdefgh1 2", false},
+                                           InstructionCase{"ALongerMnemonicIsCutBeforeItsOperand", "abcdefghij 1", "abcdefgh1", false},
+                                           InstructionCase{"ALongMnemonicAloneStaysWhole", "abcdefghij", "abcdefghij", false},
+                                           InstructionCase{"ANumberAsTheMnemonic", "5 6", "5       6", false}),
+    CaseName<InstructionCase>);
 
 TEST(TidyOperands, CountsSeparatingBlanksAndKeepsTheLastCompletedToken) {
   TidiedOperands set = TidyOperands("(  1  3  5)");
@@ -131,6 +144,7 @@ TEST(TidyOperands, ASignAfterADigitStartsAnOperand) {
 }
 
 struct LabelCase {
+  const char* what;  // what the case tests, its name
   const char* line;
   bool isEquate;
   const char* name;
@@ -154,16 +168,17 @@ TEST_P(ReadLabelLineTest, JoinsTheFirstBlankRunAndSplitsAtTheEquals) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadLabelLineTest,
     ::testing::Values(
-        LabelCase{"l  17", false, "l17", ""}, LabelCase{"l1000", false, "l1000", ""},
-        LabelCase{"main", false, "main", ""}, LabelCase{"l   5=12", true, "l5", "12"},
-        LabelCase{"l   5 = 12", true, "l5", "12"}, LabelCase{"l   4=          9", true, "l4", "9"},
-        LabelCase{"l1234=56", true, "l1234", "56"},
-        LabelCase{"l1004=          9", true, "l1004", "9"}, LabelCase{"x=", true, "x", ""},
+        LabelCase{"ALabelJoinsItsNumber", "l  17", false, "l17", ""}, LabelCase{"AFourDigitLabel", "l1000", false, "l1000", ""},
+        LabelCase{"ANamedLabel", "main", false, "main", ""}, LabelCase{"AnEquate", "l   5=12", true, "l5", "12"},
+        LabelCase{"AnEquateWithBlanks", "l   5 = 12", true, "l5", "12"}, LabelCase{"AnEquateWithAPaddedValue", "l   4=          9", true, "l4", "9"},
+        LabelCase{"AnEquateOfAFourDigitLabel", "l1234=56", true, "l1234", "56"},
+        LabelCase{"APaddedEquateOfAFourDigitLabel", "l1004=          9", true, "l1004", "9"}, LabelCase{"AnEquateWithoutAValue", "x=", true, "x", ""},
         // Only the first blank run is removed; later blanks stay.
-        LabelCase{"a b  c", false, "ab  c", ""}, LabelCase{"a b = c d", true, "ab", "c d"},
+        LabelCase{"OnlyTheFirstBlankRunGoes", "a b  c", false, "ab  c", ""}, LabelCase{"AnEquatesValueKeepsItsBlanks", "a b = c d", true, "ab", "c d"},
         // An "=" inside quoted text makes no equate; one before the quote does.
-        LabelCase{"l   6 'a = b'", false, "l6 'a = b'", ""},
-        LabelCase{"l   6='a=b'", true, "l6", "'a=b'"}));
+        LabelCase{"AnEqualsSignInQuotesMakesNoEquate", "l   6 'a = b'", false, "l6 'a = b'", ""},
+        LabelCase{"AnEqualsSignBeforeAQuoteMakesAnEquate", "l   6='a=b'", true, "l6", "'a=b'"}),
+    CaseName<LabelCase>);
 
 }  // namespace
 }  // namespace kelpmoor

@@ -1,0 +1,1062 @@
+' The interpreter of kelpmoor images on the Propeller 1: start-up, and the Spin cog's share of
+' the work (standard procedures, sets, blocks, run-time errors) beside the cog of kelpvm.spin.
+'
+' Built against the program's Spin wrapper: the wrapper (NAME.spi, copied as Diru-V4.spin)
+' gives the image, the program's name and the opcode numbers. chip/README.md has the design.
+
+CON
+  _clkmode      = xtal1 + pll16x
+  _xinfreq      = 5_000_000
+
+  STACK_LONGS   = 96        ' this cog's Spin stack, at the top of the hub RAM (at most 65 used)
+  FILES         = 5         ' cells 5 to 8 are the file variables input, output, prd, prr
+  EXTREME       = 5         ' the extreme stack pointer at the start, as in the P4 interpreter
+  NIL           = 1_070_001 ' nil, as the P4 interpreter has it: no cell of any store
+  NIL_FIELDS    = $1_0000   ' the fields of a nil pointer are no cells either
+
+  ' Sets: a cell that holds a set holds SET_TAG + the number of an entry of the set table; the
+  ' entry gives the cell it belongs to and the 256 elements. Entries come in chunks taken from
+  ' the heap as they are needed.
+  SET_TAG       = $A000_0000
+  ENTRY_LONGS   = 9         ' the owner cell's hub address, then 8 longs of elements
+  CHUNK_ENTRIES = 8
+  CHUNK_LONGS   = ENTRY_LONGS * CHUNK_ENTRIES
+  MAX_CHUNKS    = 64
+
+  ' Input, as the P4 interpreter reads text: look-ahead slots hold NOT_READ before a byte is read.
+  NOT_READ      = -2
+  LF            = 10
+  CR            = 13
+
+  ' Marks of the host's framing in a simulation build (see kelpio.spin).
+  EVENT_END     = "E"
+  EVENT_ERROR   = "R"
+  EVENT_STORE   = "S"
+
+OBJ
+  p4 : "Diru-V4"
+  io : "kelpio"
+  vm : "kelpvm"               ' last: its hub copy becomes part of the store
+
+DAT
+mailbox       long      0[vm#MB_LONGS]
+instr_op      long      0       ' the instruction the interpreter cog hands over
+instr_at      long      0       ' its hub address
+table         word      0[128]
+base          long      0       ' hub address of cell 0
+cells         long      0       ' cells in the store
+image         long      0       ' hub address of the image
+core          long      0       ' the interpreter cog + 1
+chunks        long      0[MAX_CHUNKS]
+chunk_count   long      0
+next_entry    long      0       ' where the search for a free set entry begins
+look0         long      NOT_READ        ' the byte input is at, or -1 at its end
+look1         long      NOT_READ        ' the byte after it
+column        long      0       ' bytes written since the last line end (for messages)
+
+' Which handler of kelpvm runs each opcode of the wrapper: the dispatch table is built from
+' this list.
+pairs         byte      p4#Opc_CSPELN, vm#H_SERVICE, p4#Opc_CSPEOF, vm#H_SERVICE, p4#Opc_CSPGET, vm#H_SERVICE
+              byte      p4#Opc_CSPNEW, vm#H_SERVICE, p4#Opc_CSPPUT, vm#H_SERVICE, p4#Opc_CSPRDC, vm#H_SERVICE
+              byte      p4#Opc_CSPRDI, vm#H_SERVICE, p4#Opc_CSPRLN, vm#H_SERVICE, p4#Opc_CSPRST, vm#H_SERVICE
+              byte      p4#Opc_CSPSAV, vm#H_SERVICE, p4#Opc_CSPWLN, vm#H_SERVICE, p4#Opc_CSPWRB, vm#H_SERVICE
+              byte      p4#Opc_CSPWRC, vm#H_SERVICE, p4#Opc_CSPWRI, vm#H_SERVICE, p4#Opc_CSPWRS, vm#H_SERVICE
+              byte      p4#Opc_CSPWRU, vm#H_SERVICE, p4#Opc_ABI, vm#H_ABI, p4#Opc_ABR, vm#H_SERVICE
+              byte      p4#Opc_ADI, vm#H_ADI, p4#Opc_ADR, vm#H_SERVICE, p4#Opc_AND, vm#H_AND
+              byte      p4#Opc_CHKA_B, vm#H_CHKA_B, p4#Opc_CHKA_W, vm#H_CHKA_W, p4#Opc_CHKB, vm#H_CHKB
+              byte      p4#Opc_CHKC_ZB, vm#H_CHKC_ZB, p4#Opc_CHKC_OB, vm#H_CHKC_OB, p4#Opc_CHKC_BB, vm#H_CHKC_BB
+              byte      p4#Opc_CHKI_B, vm#H_CHKI_B, p4#Opc_CHKI_W, vm#H_CHKI_W, p4#Opc_CHR, vm#H_CHR
+              byte      p4#Opc_CUP_ZW, vm#H_CUP_ZW, p4#Opc_CUP_OW, vm#H_CUP_OW, p4#Opc_CUP_BW, vm#H_CUP_BW
+              byte      p4#Opc_DECI_B, vm#H_DEC_B, p4#Opc_DECI_W, vm#H_DEC_W, p4#Opc_DECI_L, vm#H_DEC_L
+              byte      p4#Opc_DIF, vm#H_SERVICE, p4#Opc_DVI, vm#H_SERVICE, p4#Opc_DVR, vm#H_SERVICE
+              byte      p4#Opc_ENT1_B, vm#H_ENT1_B, p4#Opc_ENT1_W, vm#H_ENT1_W, p4#Opc_ENT2_B, vm#H_ENT2_B
+              byte      p4#Opc_ENT2_W, vm#H_ENT2_W, p4#Opc_EQUX, vm#H_EQU, p4#Opc_EQUR, vm#H_SERVICE
+              byte      p4#Opc_EQUM_W, vm#H_SERVICE_W, p4#Opc_FJP_A, vm#H_FJP, p4#Opc_FLO, vm#H_SERVICE
+              byte      p4#Opc_FLT, vm#H_SERVICE, p4#Opc_GEQX, vm#H_GEQ, p4#Opc_GEQR, vm#H_SERVICE
+              byte      p4#Opc_GEQM_W, vm#H_SERVICE_W, p4#Opc_GRTX, vm#H_GRT, p4#Opc_GRTR, vm#H_SERVICE
+              byte      p4#Opc_GRTM_W, vm#H_SERVICE_W, p4#Opc_INCX_B, vm#H_INC_B, p4#Opc_INCX_W, vm#H_INC_W
+              byte      p4#Opc_INCX_L, vm#H_INC_L, p4#Opc_INDX_B, vm#H_IND_B, p4#Opc_INDX_W, vm#H_IND_W
+              byte      p4#Opc_INN, vm#H_SERVICE, p4#Opc_INT, vm#H_SERVICE, p4#Opc_IOR, vm#H_IOR
+              byte      p4#Opc_IXA_B, vm#H_IXA_B, p4#Opc_IXA_W, vm#H_IXA_W, p4#Opc_LAO_B, vm#H_PUSH_B
+              byte      p4#Opc_LAO_W, vm#H_PUSH_W, p4#Opc_LCA_B, vm#H_SERVICE_B, p4#Opc_LCA_W, vm#H_SERVICE_W
+              byte      p4#Opc_LDA_BB, vm#H_LDA_BB, p4#Opc_LDA_BW, vm#H_LDA_BW, p4#Opc_LDC_B, vm#H_SERVICE_B
+              byte      p4#Opc_LDC_W, vm#H_SERVICE_W, p4#Opc_LDCB_F, vm#H_PUSH_0, p4#Opc_LDCB_T, vm#H_PUSH_1
+              byte      p4#Opc_LDCC_Z, vm#H_PUSH_0, p4#Opc_LDCC_O, vm#H_PUSH_1, p4#Opc_LDCC_B, vm#H_PUSH_B
+              byte      p4#Opc_LDCI_B, vm#H_PUSH_B, p4#Opc_LDCI_W, vm#H_PUSH_W, p4#Opc_LDCI_L, vm#H_PUSH_L
+              byte      p4#Opc_LDCN, vm#H_LDCN, p4#Opc_LDOX_B, vm#H_LDO_B, p4#Opc_LDOX_W, vm#H_LDO_W
+              byte      p4#Opc_LEQX, vm#H_LEQ, p4#Opc_LEQR, vm#H_SERVICE, p4#Opc_LEQM_W, vm#H_SERVICE_W
+              byte      p4#Opc_LESX, vm#H_LES, p4#Opc_LESR, vm#H_SERVICE, p4#Opc_LESM_W, vm#H_SERVICE_W
+              byte      p4#Opc_LODX_BB, vm#H_LOD_BB, p4#Opc_LODX_BW, vm#H_LOD_BW, p4#Opc_LODA_BB, vm#H_LOD_BB
+              byte      p4#Opc_LODA_BW, vm#H_LOD_BW, p4#Opc_MOD, vm#H_SERVICE, p4#Opc_MOV_B, vm#H_SERVICE_B
+              byte      p4#Opc_MOV_W, vm#H_SERVICE_W, p4#Opc_MPI, vm#H_SERVICE, p4#Opc_MPR, vm#H_SERVICE
+              byte      p4#Opc_MST_Z, vm#H_MST_Z, p4#Opc_MST_O, vm#H_MST_O, p4#Opc_MST_B, vm#H_MST_B
+              byte      p4#Opc_NEQX, vm#H_NEQ, p4#Opc_NEQR, vm#H_SERVICE, p4#Opc_NEQM_W, vm#H_SERVICE_W
+              byte      p4#Opc_NGI, vm#H_NGI, p4#Opc_NGR, vm#H_SERVICE, p4#Opc_NOT, vm#H_NOT
+              byte      p4#Opc_ODD, vm#H_ODD, p4#Opc_ORDX, vm#H_ORD, p4#Opc_RETX, vm#H_RETX
+              byte      p4#Opc_RETP, vm#H_RETP, p4#Opc_SBI, vm#H_SBI, p4#Opc_SBR, vm#H_SERVICE
+              byte      p4#Opc_SGS, vm#H_SERVICE, p4#Opc_SQI, vm#H_SERVICE, p4#Opc_SQR, vm#H_SERVICE
+              byte      p4#Opc_SROX_B, vm#H_SRO_B, p4#Opc_SROX_W, vm#H_SRO_W, p4#Opc_STOX, vm#H_STO
+              byte      p4#Opc_STP, vm#H_SERVICE, p4#Opc_STRX_BB, vm#H_STR_BB, p4#Opc_STRX_BW, vm#H_STR_BW
+              byte      p4#Opc_TRC, vm#H_SERVICE, p4#Opc_UJC, vm#H_SERVICE, p4#Opc_UJP_A, vm#H_UJP
+              byte      p4#Opc_UNI, vm#H_SERVICE, p4#Opc_XJP, vm#H_SERVICE
+
+' The listing name of every opcode, as messages show it: the opcode, then the name with bit 7
+' set in its last character.
+names         byte      p4#Opc_CSPELN, "cspel", "n" | $80
+              byte      p4#Opc_CSPEOF, "cspeo", "f" | $80
+              byte      p4#Opc_CSPGET, "cspge", "t" | $80
+              byte      p4#Opc_CSPNEW, "cspne", "w" | $80
+              byte      p4#Opc_CSPPUT, "csppu", "t" | $80
+              byte      p4#Opc_CSPRDC, "csprd", "c" | $80
+              byte      p4#Opc_CSPRDI, "csprd", "i" | $80
+              byte      p4#Opc_CSPRLN, "csprl", "n" | $80
+              byte      p4#Opc_CSPRST, "csprs", "t" | $80
+              byte      p4#Opc_CSPSAV, "cspsa", "v" | $80
+              byte      p4#Opc_CSPWLN, "cspwl", "n" | $80
+              byte      p4#Opc_CSPWRB, "cspwr", "b" | $80
+              byte      p4#Opc_CSPWRC, "cspwr", "c" | $80
+              byte      p4#Opc_CSPWRI, "cspwr", "i" | $80
+              byte      p4#Opc_CSPWRS, "cspwr", "s" | $80
+              byte      p4#Opc_CSPWRU, "cspwr", "u" | $80
+              byte      p4#Opc_ABI, "ab", "i" | $80
+              byte      p4#Opc_ABR, "ab", "r" | $80
+              byte      p4#Opc_ADI, "ad", "i" | $80
+              byte      p4#Opc_ADR, "ad", "r" | $80
+              byte      p4#Opc_AND, "an", "d" | $80
+              byte      p4#Opc_CHKA_B, "chka ", "b" | $80
+              byte      p4#Opc_CHKA_W, "chka ", "w" | $80
+              byte      p4#Opc_CHKB, "chk", "b" | $80
+              byte      p4#Opc_CHKC_ZB, "chkc z", "b" | $80
+              byte      p4#Opc_CHKC_OB, "chkc o", "b" | $80
+              byte      p4#Opc_CHKC_BB, "chkc b", "b" | $80
+              byte      p4#Opc_CHKI_B, "chki ", "b" | $80
+              byte      p4#Opc_CHKI_W, "chki ", "w" | $80
+              byte      p4#Opc_CHR, "ch", "r" | $80
+              byte      p4#Opc_CUP_ZW, "cup  z", "w" | $80
+              byte      p4#Opc_CUP_OW, "cup  o", "w" | $80
+              byte      p4#Opc_CUP_BW, "cup  b", "w" | $80
+              byte      p4#Opc_DECI_B, "deci ", "b" | $80
+              byte      p4#Opc_DECI_W, "deci ", "w" | $80
+              byte      p4#Opc_DECI_L, "deci ", "l" | $80
+              byte      p4#Opc_DIF, "di", "f" | $80
+              byte      p4#Opc_DVI, "dv", "i" | $80
+              byte      p4#Opc_DVR, "dv", "r" | $80
+              byte      p4#Opc_ENT1_B, "ent1 ", "b" | $80
+              byte      p4#Opc_ENT1_W, "ent1 ", "w" | $80
+              byte      p4#Opc_ENT2_B, "ent2 ", "b" | $80
+              byte      p4#Opc_ENT2_W, "ent2 ", "w" | $80
+              byte      p4#Opc_EQUX, "equ", "x" | $80
+              byte      p4#Opc_EQUR, "equ", "r" | $80
+              byte      p4#Opc_EQUM_W, "equ", "m" | $80
+              byte      p4#Opc_FJP_A, "fj", "p" | $80
+              byte      p4#Opc_FLO, "fl", "o" | $80
+              byte      p4#Opc_FLT, "fl", "t" | $80
+              byte      p4#Opc_GEQX, "geq", "x" | $80
+              byte      p4#Opc_GEQR, "geq", "r" | $80
+              byte      p4#Opc_GEQM_W, "geq", "m" | $80
+              byte      p4#Opc_GRTX, "grt", "x" | $80
+              byte      p4#Opc_GRTR, "grt", "r" | $80
+              byte      p4#Opc_GRTM_W, "grt", "m" | $80
+              byte      p4#Opc_INCX_B, "incx ", "b" | $80
+              byte      p4#Opc_INCX_W, "incx ", "w" | $80
+              byte      p4#Opc_INCX_L, "incx ", "l" | $80
+              byte      p4#Opc_INDX_B, "indx ", "b" | $80
+              byte      p4#Opc_INDX_W, "indx ", "w" | $80
+              byte      p4#Opc_INN, "in", "n" | $80
+              byte      p4#Opc_INT, "in", "t" | $80
+              byte      p4#Opc_IOR, "io", "r" | $80
+              byte      p4#Opc_IXA_B, "ixa  ", "b" | $80
+              byte      p4#Opc_IXA_W, "ixa  ", "w" | $80
+              byte      p4#Opc_LAO_B, "lao  ", "b" | $80
+              byte      p4#Opc_LAO_W, "lao  ", "w" | $80
+              byte      p4#Opc_LCA_B, "lca  ", "b" | $80
+              byte      p4#Opc_LCA_W, "lca  ", "w" | $80
+              byte      p4#Opc_LDA_BB, "lda  b", "b" | $80
+              byte      p4#Opc_LDA_BW, "lda  b", "w" | $80
+              byte      p4#Opc_LDC_B, "ldc  ", "b" | $80
+              byte      p4#Opc_LDC_W, "ldc  ", "w" | $80
+              byte      p4#Opc_LDCB_F, "ldcb ", "f" | $80
+              byte      p4#Opc_LDCB_T, "ldcb ", "t" | $80
+              byte      p4#Opc_LDCC_Z, "ldcc ", "z" | $80
+              byte      p4#Opc_LDCC_O, "ldcc ", "o" | $80
+              byte      p4#Opc_LDCC_B, "ldcc ", "b" | $80
+              byte      p4#Opc_LDCI_B, "ldci ", "b" | $80
+              byte      p4#Opc_LDCI_W, "ldci ", "w" | $80
+              byte      p4#Opc_LDCI_L, "ldci ", "l" | $80
+              byte      p4#Opc_LDCN, "ldc", "n" | $80
+              byte      p4#Opc_LDOX_B, "ldox ", "b" | $80
+              byte      p4#Opc_LDOX_W, "ldox ", "w" | $80
+              byte      p4#Opc_LEQX, "leq", "x" | $80
+              byte      p4#Opc_LEQR, "leq", "r" | $80
+              byte      p4#Opc_LEQM_W, "leq", "m" | $80
+              byte      p4#Opc_LESX, "les", "x" | $80
+              byte      p4#Opc_LESR, "les", "r" | $80
+              byte      p4#Opc_LESM_W, "les", "m" | $80
+              byte      p4#Opc_LODX_BB, "lodx b", "b" | $80
+              byte      p4#Opc_LODX_BW, "lodx b", "w" | $80
+              byte      p4#Opc_LODA_BB, "loda b", "b" | $80
+              byte      p4#Opc_LODA_BW, "loda b", "w" | $80
+              byte      p4#Opc_MOD, "mo", "d" | $80
+              byte      p4#Opc_MOV_B, "mov  ", "b" | $80
+              byte      p4#Opc_MOV_W, "mov  ", "w" | $80
+              byte      p4#Opc_MPI, "mp", "i" | $80
+              byte      p4#Opc_MPR, "mp", "r" | $80
+              byte      p4#Opc_MST_Z, "mst  ", "z" | $80
+              byte      p4#Opc_MST_O, "mst  ", "o" | $80
+              byte      p4#Opc_MST_B, "mst  ", "b" | $80
+              byte      p4#Opc_NEQX, "neq", "x" | $80
+              byte      p4#Opc_NEQR, "neq", "r" | $80
+              byte      p4#Opc_NEQM_W, "neq", "m" | $80
+              byte      p4#Opc_NGI, "ng", "i" | $80
+              byte      p4#Opc_NGR, "ng", "r" | $80
+              byte      p4#Opc_NOT, "no", "t" | $80
+              byte      p4#Opc_ODD, "od", "d" | $80
+              byte      p4#Opc_ORDX, "ord", "x" | $80
+              byte      p4#Opc_RETX, "ret", "x" | $80
+              byte      p4#Opc_RETP, "ret", "p" | $80
+              byte      p4#Opc_SBI, "sb", "i" | $80
+              byte      p4#Opc_SBR, "sb", "r" | $80
+              byte      p4#Opc_SGS, "sg", "s" | $80
+              byte      p4#Opc_SQI, "sq", "i" | $80
+              byte      p4#Opc_SQR, "sq", "r" | $80
+              byte      p4#Opc_SROX_B, "srox ", "b" | $80
+              byte      p4#Opc_SROX_W, "srox ", "w" | $80
+              byte      p4#Opc_STOX, "sto", "x" | $80
+              byte      p4#Opc_STP, "st", "p" | $80
+              byte      p4#Opc_STRX_BB, "strx b", "b" | $80
+              byte      p4#Opc_STRX_BW, "strx b", "w" | $80
+              byte      p4#Opc_TRC, "tr", "c" | $80
+              byte      p4#Opc_UJC, "uj", "c" | $80
+              byte      p4#Opc_UJP_A, "uj", "p" | $80
+              byte      p4#Opc_UNI, "un", "i" | $80
+              byte      p4#Opc_XJP, "xj", "p" | $80
+
+PUB main
+'' Moves this cog's Spin stack to the top of the hub RAM (the store will take the place of
+'' the interpreter cog's code once that is loaded), then starts the program.
+#ifdef __FLEXSPIN__
+  start_up
+#else
+  coginit(cogid, start_up, $8000 - STACK_LONGS * 4)
+#endif
+
+' Starts the serial line and the interpreter cog, lays out the store behind the program, and
+' runs the instructions that the interpreter cog hands over, until the program ends.
+PRI start_up | top_of_store
+  image := p4.BytecodeStart
+  io.start
+  mailbox[0] := 1
+  core := vm.start(@mailbox, @table, @pairs)
+  ' The cog answers in MB_A once its code is loaded.
+  repeat until long[@mailbox][vm#MB_A >> 2]
+#ifdef __FLEXSPIN__
+  base := (word[$0A] #> word[$0E]) + STACK_LONGS * 4 + 4
+  top_of_store := $8000
+#else
+  base := vm.free_from + 4
+  top_of_store := $8000 - STACK_LONGS * 4
+#endif
+  base := (base + 3) & !3
+  cells := (top_of_store - base) >> 2
+  longfill(base - 4, 0, cells + 1)
+#ifdef SIMULATION
+  ' The host learns the size of the store.
+  io.event(EVENT_STORE)
+  say_number(cells, true)
+  io.raw(LF)
+#endif
+  long[@mailbox][vm#MB_PC >> 2] := image + 1
+  long[@mailbox][vm#MB_SP >> 2] := base - 4
+  long[@mailbox][vm#MB_MP >> 2] := base
+  long[@mailbox][vm#MB_NP >> 2] := base + cells << 2
+  long[@mailbox][vm#MB_EP >> 2] := base + EXTREME << 2
+  long[@mailbox][vm#MB_STALE >> 2] := %11
+  long[@mailbox][vm#MB_BASE >> 2] := base
+  long[@mailbox][vm#MB_CELLS >> 2] := cells
+  long[@mailbox][vm#MB_IMG >> 2] := image
+  long[@mailbox][vm#MB_TBL >> 2] := @table
+  mailbox[0] := 0
+  serve
+
+' The requests of the interpreter cog, one at a time. Each names the instruction by its entry
+' in the dispatch table, which gives its opcode and its length.
+PRI serve | command, entry
+  repeat
+    repeat until command := mailbox[0]
+    entry := reg(vm#MB_OP)
+    instr_op := (entry - @table) >> 1
+    instr_at := reg(vm#MB_PC) - (word[entry] >> 9) & 7
+    case command
+      vm#CMD_OP:      run_instruction
+      vm#CMD_REFRESH: refresh(reg(vm#MB_B))
+      vm#CMD_COPY:    copy_set(reg(vm#MB_B), reg(vm#MB_C), reg(vm#MB_D))
+      vm#CMD_ERR:     core_error(reg(vm#MB_A), reg(vm#MB_B), reg(vm#MB_C), reg(vm#MB_D))
+    mailbox[0] := 0
+
+PRI reg(offset)
+  return long[@mailbox + offset]
+
+PRI set_reg(offset, value)
+  long[@mailbox + offset] := value
+
+'--- the stack, as the Spin cog sees it --------------------------------------------------------
+' The cell `below` cells under the top.
+PRI top(depth)
+  return long[reg(vm#MB_SP) - depth << 2]
+
+PRI set_top(depth, value)
+  long[reg(vm#MB_SP) - depth << 2] := value
+
+PRI pop(count)
+  set_reg(vm#MB_SP, reg(vm#MB_SP) - count << 2)
+
+PRI at(cell)
+  return base + cell << 2
+
+'--- the instructions this cog runs ------------------------------------------------------------
+PRI run_instruction | op
+  op := instr_op
+  case op
+    p4#Opc_CSPWRI, p4#Opc_CSPWRC, p4#Opc_CSPWRB, p4#Opc_CSPWRU, p4#Opc_CSPWRS, p4#Opc_CSPWLN, p4#Opc_CSPPUT:
+      write_procedure(op)
+    p4#Opc_CSPRDI, p4#Opc_CSPRDC, p4#Opc_CSPRLN, p4#Opc_CSPGET, p4#Opc_CSPELN, p4#Opc_CSPEOF:
+      read_procedure(op)
+    p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_CSPRST:
+      heap_procedure(op)
+    p4#Opc_SGS, p4#Opc_UNI, p4#Opc_INT, p4#Opc_DIF, p4#Opc_INN, p4#Opc_LDC_B, p4#Opc_LDC_W:
+      set_operation(op)
+    p4#Opc_EQUX, p4#Opc_NEQX, p4#Opc_LESX, p4#Opc_LEQX, p4#Opc_GRTX, p4#Opc_GEQX:
+      compare_cells(op)
+    p4#Opc_EQUM_W, p4#Opc_NEQM_W, p4#Opc_LESM_W, p4#Opc_LEQM_W, p4#Opc_GRTM_W, p4#Opc_GEQM_W:
+      compare_blocks(op, reg(vm#MB_A))
+    p4#Opc_MOV_B, p4#Opc_MOV_W:
+      move(reg(vm#MB_A))
+    p4#Opc_INDX_B, p4#Opc_INDX_W:
+      load_indirect(reg(vm#MB_A))
+    p4#Opc_DVI, p4#Opc_MOD, p4#Opc_MPI, p4#Opc_SQI:
+      arithmetic(op)
+    p4#Opc_XJP:
+      case_jump
+    p4#Opc_UJC:
+      fail(@no_case)
+    p4#Opc_LCA_B, p4#Opc_LCA_W:
+      ' The address of a string constant: the hub address of its first character, with bit 31
+      ' set so that no cell address is one.
+      set_reg(vm#MB_SP, reg(vm#MB_SP) + 4)
+      set_top(0, $8000_0000 | (image + reg(vm#MB_A)))
+    p4#Opc_STP:
+      finish
+    other:
+      fail(string("the chip has no real numbers"))
+
+' div truncates towards zero; mod is never negative and takes a positive divisor.
+PRI arithmetic(op) | a, b
+  b := top(0)
+  case op
+    p4#Opc_SQI:
+      set_top(0, b * b)
+      return
+    p4#Opc_MPI:
+      a := top(1) * b
+    p4#Opc_DVI:
+      if b == 0
+        fail(string("division by zero"))
+      if b == -1
+        a := -top(1)
+      else
+        a := top(1) / b
+    p4#Opc_MOD:
+      if b =< 0
+        fail_number(string("mod by "), b, string(": the divisor must be positive"))
+      a := top(1) // b
+      if a < 0
+        a += b
+  pop(1)
+  set_top(0, a)
+
+' xjp: the index on top selects an entry of the table of ujp (3 bytes) and ujc (1 byte) that
+' follows the instruction.
+PRI case_jump | index, p, n, op
+  index := top(0)
+  pop(1)
+  p := reg(vm#MB_PC)
+  n := 0
+  repeat
+    op := byte[p]
+    if op == p4#Opc_UJP_A
+      if n == index
+        set_reg(vm#MB_PC, image + byte[p + 1] << 8 + byte[p + 2])
+        return
+      p += 3
+    elseif op == p4#Opc_UJC
+      if n == index
+        begin_message
+        say(@no_case)
+        io.raw(" ")
+        say_number(index, true)
+        end_message
+      p++
+    else
+      begin_message
+      say(string("the case index "))
+      say_number(index, true)
+      say(string(" is outside its table of "))
+      say_number(n, true)
+      end_message
+    n++
+
+DAT
+no_case       byte      "no case of the case statement has the value", 0
+no_set_room   byte      "the store has no room for another set: the program does not fit the chip", 0
+
+'--- files -------------------------------------------------------------------------------------
+PRI file_of(cell)
+  if cell < FILES or cell > FILES + 3
+    fail_unsigned(string("address "), cell, string(" is not a file"))
+  return cell
+
+' Writing is to output only: prr is no file of the chip, input and prd are read.
+PRI output_file(cell)
+  case file_of(cell)
+    FILES + 1: return
+    FILES + 3: fail(string("the program writes prr, but the chip has no file prr"))
+    FILES:     fail(string("input is written, but it is a file for reading"))
+    other:     fail(string("prd is written, but it is a file for reading"))
+
+PRI input_file(cell)
+  case file_of(cell)
+    FILES:     return
+    FILES + 2: fail(string("the program reads prd, but the chip has no file prd"))
+    FILES + 1: fail(string("output is read, but it is a file for writing"))
+    other:     fail(string("prr is read, but it is a file for writing"))
+
+PRI write_procedure(op) | width
+  output_file(top(0))
+  case op
+    p4#Opc_CSPWLN:
+      line_end
+      pop(1)
+      return
+    p4#Opc_CSPPUT:
+      out(long[at(FILES + 1)])
+      pop(1)
+      return
+    p4#Opc_CSPWRS:
+      write_string(top(3), top(2), top(1))
+      pop(4)
+      return
+  width := top(1)
+  case op
+    p4#Opc_CSPWRI: write_integer(top(2), width)
+    p4#Opc_CSPWRC: write_char(top(2), width)
+    p4#Opc_CSPWRB:
+      if cell_value(reg(vm#MB_SP) - 8) & 1
+        write_field(string("true"), 4, width)
+      else
+        write_field(string("false"), 5, width)
+    p4#Opc_CSPWRU: write_set(reg(vm#MB_SP) - 8, width)
+  pop(3)
+
+PRI out(c)
+  io.tx(c & $FF)
+  column++
+
+PRI line_end
+  io.line_end
+  column := 0
+
+PRI blanks(count)
+  repeat while count-- > 0
+    out(" ")
+
+' Text right-aligned in a field of `width`, never cut.
+PRI write_field(text, length, width)
+  blanks(width - length)
+  repeat length
+    out(byte[text++])
+
+DAT
+digits        byte      0[12]
+
+' The decimal digits of value, signed or not, in `digits`; returns their count.
+PRI decimal(value, signed) | n, i, c
+  n := 0
+  if signed and value < 0
+    digits[n++] := "-"
+    -value
+  i := 11
+  repeat
+    ' Unsigned division by 10 of a value that may use all 32 bits.
+    c := (value >> 1) / 5
+    digits[i--] := "0" + value - c * 10
+    value := c
+  while value
+  repeat while i < 11
+    digits[n++] := digits[++i]
+  return n
+
+PRI write_integer(value, width)
+  if width == -1
+    width := 11
+  write_field(@digits, decimal(value, true), width)
+
+PRI write_char(c, width)
+  if width == -1
+    width := 1
+  if width < 1
+    return
+  blanks(width - 1)
+  out(c)
+
+PRI write_string(address, width, length) | i
+  if width > length
+    blanks(width - length)
+  else
+    length := width
+  i := 0
+  repeat while i < length
+    out(block_cell(address, i++))
+
+PRI write_set(cell_at, width) | entry, e, count, text
+  entry := set_at(cell_at)
+  count := 2
+  repeat e from 0 to 255
+    if member(entry, e)
+      count += decimal(e, false) + 1
+  if count > 2
+    count--
+  blanks(width - count)
+  out("[")
+  count := 0
+  repeat e from 0 to 255
+    if member(entry, e)
+      if count++
+        out(",")
+      text := decimal(e, false)
+      write_field(@digits, text, 0)
+  out("]")
+
+'--- reading -----------------------------------------------------------------------------------
+PRI read_procedure(op) | target, value
+  input_file(top(0))
+  case op
+    p4#Opc_CSPELN:
+      set_top(0, eoln & 1)
+      return
+    p4#Opc_CSPEOF:
+      set_top(0, (peek < 0) & 1)
+      return
+    p4#Opc_CSPGET:
+      if peek => 0
+        advance
+      pop(1)
+    p4#Opc_CSPRLN:
+      repeat while peek => 0 and not line_end_byte(peek)
+        advance
+      pass_line_end
+      pop(1)
+    p4#Opc_CSPRDC:
+      target := store_address(top(1))
+      long[target] := read_char
+      pop(2)
+    p4#Opc_CSPRDI:
+      target := store_address(top(1))
+      value := read_integer
+      long[target] := value
+      pop(2)
+  set_reg(vm#MB_STALE, reg(vm#MB_STALE) | 1)
+
+' Reads the byte input is at into its buffer cell (input^).
+PRI refresh(cell_hub) | c
+  if cell_hub == at(FILES)
+    c := peek
+    long[cell_hub] := c #> 0
+    set_reg(vm#MB_STALE, reg(vm#MB_STALE) & !1)
+  else
+    ' prd^ without prd shows what the cell holds.
+    set_reg(vm#MB_STALE, reg(vm#MB_STALE) & !2)
+
+PRI peek
+  if look0 == NOT_READ
+    look0 := io.rx
+  return look0
+
+PRI peek_next
+  if peek < 0
+    return -1
+  if look1 == NOT_READ
+    look1 := io.rx
+  return look1
+
+PRI advance
+  peek
+  look0 := look1
+  look1 := NOT_READ
+
+PRI line_end_byte(c)
+  return c == LF or c == CR
+
+PRI eoln | c
+  c := peek
+  return c < 0 or line_end_byte(c)
+
+PRI pass_line_end
+  if peek == CR
+    advance
+    if peek == LF
+      advance
+  elseif peek == LF
+    advance
+
+PRI read_char | c
+  c := peek
+  if c < 0
+    return " "
+  if line_end_byte(c)
+    pass_line_end
+    return " "
+  advance
+  return c
+
+' An integer as the P4 interpreter's Pascal reads one: blanks and control bytes skipped, an
+' optional sign, an optional prefix of base ($ or 0x hexadecimal, & octal, % binary), at least
+' one digit. The magnitude must fit 64 bits (63 for a decimal, with the sign); the value keeps
+' its low 32 bits.
+PRI read_integer | c, negative, radix, digit, m0, m1, m2, m3, carry
+  c := peek
+  repeat while c => 0 and c =< " "
+    advance
+    c := peek
+  negative := false
+  if c == "+" or c == "-"
+    negative := c == "-"
+    advance
+    c := peek
+  radix := 10
+  if c == "$" or c == "&" or c == "%"
+    radix := lookdown(c : "$", "&", "%")
+    radix := lookup(radix : 16, 8, 2)
+    advance
+  elseif c == "0" and (peek_next == "x" or peek_next == "X")
+    radix := 16
+    advance
+    advance
+  c := peek
+  if digit_value(c, radix) < 0
+    no_integer
+  ' The magnitude in four 16-bit limbs, least significant first.
+  m0 := m1 := m2 := m3 := 0
+  repeat while (digit := digit_value(c, radix)) => 0
+    carry := m0 * radix + digit
+    m0 := carry & $FFFF
+    carry := m1 * radix + carry >> 16
+    m1 := carry & $FFFF
+    carry := m2 * radix + carry >> 16
+    m2 := carry & $FFFF
+    carry := m3 * radix + carry >> 16
+    m3 := carry & $FFFF
+    if carry >> 16
+      no_integer
+    if radix == 10 and m3 & $8000 and not (negative and m3 == $8000 and (m0 | m1 | m2) == 0)
+      no_integer
+    advance
+    c := peek
+  result := m1 << 16 | m0
+  if negative
+    -result
+
+PRI no_integer
+  if peek < 0
+    fail(string("an integer is read past the end of the input"))
+  fail(string("the input holds no integer where one is read"))
+
+PRI digit_value(c, radix)
+  case c
+    "0".."9": result := c - "0"
+    "a".."f": result := c - "a" + 10
+    "A".."F": result := c - "A" + 10
+    other:    return -1
+  if result => radix
+    return -1
+
+'--- the heap ----------------------------------------------------------------------------------
+PRI heap_procedure(op) | size, place, np, ep, mark
+  np := (reg(vm#MB_NP) - base) >> 2
+  ep := (reg(vm#MB_EP) - base) >> 2
+  case op
+    p4#Opc_CSPNEW:
+      size := top(0)
+      if size < 0
+        fail(string("new of a negative size"))
+      place := np - size
+      if place =< ep
+        fail(string("the heap is exhausted: it meets the stack"))
+      long[store_address(top(1))] := place
+      set_reg(vm#MB_NP, at(place))
+      pop(2)
+    p4#Opc_CSPSAV:
+      long[store_address(top(0))] := np
+      pop(1)
+    p4#Opc_CSPRST:
+      mark := top(0)
+      if below(cells, mark) or mark =< ep
+        fail_number(string("release to "), mark, string(", which mark never gave"))
+      set_reg(vm#MB_NP, at(mark))
+      keep_chunks
+      pop(1)
+
+' Unsigned a < b.
+PRI below(a, b)
+  return (a ^ $8000_0000) < (b ^ $8000_0000)
+
+' The hub address of the cell of a store address taken from a cell.
+PRI store_address(cell)
+  ifnot below(cell, cells)
+    bad_address(cell)
+  return at(cell)
+
+PRI bad_address(address)
+  if not below(address, NIL) and below(address, NIL + NIL_FIELDS)
+    fail(string("nil pointer used"))
+  fail_unsigned(string("address "), address, string(" is outside the store"))
+
+'--- blocks and string constants ---------------------------------------------------------------
+' A string constant's address is the hub address of its first character with bit 31 set; it
+' holds its characters up to a zero byte, and blanks after them.
+PRI block_cell(address, index) | p
+  if address < 0
+    p := address & $7FFF
+    repeat index
+      if byte[p] == 0
+        return " "
+      p++
+    if byte[p] == 0
+      return " "
+    return byte[p]
+  return cell_value(store_address(address + index))
+
+' What a cell holds as an integer; a set cell is 0, as the runner's set cells are.
+PRI cell_value(hub)
+  if entry_of(hub)
+    return 0
+  return long[hub]
+
+PRI load_indirect(offset) | address
+  address := top(0)
+  if address < 0
+    set_top(0, block_cell(address, offset))
+    return
+  ifnot below(address, cells)
+    bad_address(address)
+  ' Beyond the end of the store the P4 store reads as zeros.
+  set_top(0, 0)
+
+PRI move(count) | src, dst, i
+  src := top(0)
+  dst := top(1)
+  store_address(dst)
+  pop(2)
+  if count =< 0
+    return
+  store_address(dst + count - 1)
+  dst := at(dst)
+  if src < 0
+    repeat i from 0 to count - 1
+      copy_cell(0, dst + i << 2, block_cell(src, i))
+    return
+  store_address(src + count - 1)
+  src := at(src)
+  repeat i from 0 to count - 1
+    copy_cell(src + i << 2, dst + i << 2, long[src + i << 2])
+
+' Cell by cell as integers, as the P4 interpreter compares blocks.
+PRI compare_blocks(op, count) | left, right, i, a, b, order
+  right := top(0)
+  left := top(1)
+  order := 0
+  i := 0
+  repeat while i < count and order == 0
+    a := block_cell(left, i)
+    b := block_cell(right, i++)
+    order := (a < b) - (a > b)
+  pop(1)
+  set_top(0, relation(op, order))
+
+' 1 when the comparison `op` holds of the order of its operands (-1, 0, 1), else 0.
+PRI relation(op, order)
+  case op
+    p4#Opc_EQUX, p4#Opc_EQUM_W: result := order == 0
+    p4#Opc_NEQX, p4#Opc_NEQM_W: result := order <> 0
+    p4#Opc_LESX, p4#Opc_LESM_W: result := order < 0
+    p4#Opc_LEQX, p4#Opc_LEQM_W: result := order =< 0
+    p4#Opc_GRTX, p4#Opc_GRTM_W: result := order > 0
+    other:                      result := order => 0
+  result &= 1
+
+'--- sets --------------------------------------------------------------------------------------
+PRI entry_hub(number)
+  return chunks[number / CHUNK_ENTRIES] + (number // CHUNK_ENTRIES) * (ENTRY_LONGS * 4)
+
+' The entry of the set that the cell at hub address `hub` holds, or 0 when it holds none.
+PRI entry_of(hub) | value, number, entry
+  value := long[hub]
+  if value & $E000_0000 <> SET_TAG
+    return 0
+  number := value & $FFFF
+  if number => chunk_count * CHUNK_ENTRIES or value >> 16 <> SET_TAG >> 16
+    return 0
+  entry := entry_hub(number)
+  if long[entry] <> hub
+    return 0
+  return entry
+
+PRI set_at(hub) : entry
+  ifnot entry := entry_of(hub)
+    fail(string("a set operation on a value that is not a set"))
+
+PRI member(entry, e)
+  return long[entry + 4 + (e >> 5) << 2] >> (e & 31) & 1
+
+' Gives the cell at hub address `hub` a set of its own (the entry it has, or a new one) and
+' returns the entry; the elements are left as they were.
+PRI own_set(hub) | entry, number
+  if entry := entry_of(hub)
+    return entry
+  number := free_entry
+  entry := entry_hub(number)
+  long[entry] := hub
+  long[hub] := SET_TAG | number
+  return entry
+
+PRI free_entry | count, number, entry, owner
+  repeat 2
+    count := chunk_count * CHUNK_ENTRIES
+    repeat count
+      number := next_entry
+      if ++next_entry => count
+        next_entry := 0
+      entry := entry_hub(number)
+      owner := long[entry]
+      ' An entry is free when no live cell of the store holds its set any more.
+      if owner == 0 or not live(owner) or long[owner] <> SET_TAG | number
+        return number
+    add_chunk
+  fail(@no_set_room)
+
+' Cells of the stack up to its top, and of the heap.
+PRI live(hub)
+  return hub =< reg(vm#MB_SP) or hub => reg(vm#MB_NP)
+
+' A chunk of entries comes from the heap, as a new of its cells would.
+PRI add_chunk | place
+  if chunk_count == MAX_CHUNKS
+    return
+  place := reg(vm#MB_NP) - CHUNK_LONGS << 2
+  if place =< reg(vm#MB_EP)
+    return
+  longfill(place, 0, CHUNK_LONGS)
+  chunks[chunk_count++] := place
+  set_reg(vm#MB_NP, place)
+  set_reg(vm#MB_STALE, reg(vm#MB_STALE) | %100)
+
+' After a release, the chunks of entries that the heap gave back move below its new end, the
+' highest first, so that none is overwritten before it has moved.
+PRI keep_chunks | i, highest, place, old, j
+  repeat
+    highest := -1
+    repeat i from 0 to chunk_count - 1
+      if chunks[i] < reg(vm#MB_NP) and (highest < 0 or chunks[i] > chunks[highest])
+        highest := i
+    if highest < 0
+      return
+    place := reg(vm#MB_NP) - CHUNK_LONGS << 2
+    if place =< reg(vm#MB_EP)
+      fail(@no_set_room)
+    old := chunks[highest]
+    if place > old
+      repeat j from CHUNK_LONGS - 1 to 0
+        long[place][j] := long[old][j]
+    else
+      repeat j from 0 to CHUNK_LONGS - 1
+        long[place][j] := long[old][j]
+    chunks[highest] := place
+    set_reg(vm#MB_NP, place)
+
+' Copies a cell from hub address `src` (0: none) to `dst`, with the set it holds.
+PRI copy_cell(src, dst, value) | entry
+  if src and (entry := entry_of(src))
+    longmove(own_set(dst) + 4, entry + 4, 8)
+  else
+    long[dst] := value
+
+' A copy the interpreter cog asks for; `popped`: the cell copied from lets its set go.
+PRI copy_set(src, dst, popped) | entry
+  copy_cell(src, dst, long[src])
+  if popped and (entry := entry_of(src))
+    long[entry] := 0
+
+PRI set_operation(op) | sp, left, right, e, i, record, bytes
+  sp := reg(vm#MB_SP)
+  case op
+    p4#Opc_SGS:
+      e := long[sp]
+      if below($FF, e)
+        fail_number(string("the set element "), e, string(" is outside the sets of 0 to 255"))
+      left := own_set(sp)
+      longfill(left + 4, 0, 8)
+      long[left + 4 + (e >> 5) << 2] := |< (e & 31)
+    p4#Opc_LDC_B, p4#Opc_LDC_W:
+      record := image + reg(vm#MB_A)
+      bytes := byte[record]
+      sp += 4
+      set_reg(vm#MB_SP, sp)
+      long[sp] := 0
+      left := own_set(sp)
+      longfill(left + 4, 0, 8)
+      ' The record's bytes hold the highest elements first.
+      repeat i from 0 to bytes - 1
+        e := byte[record + bytes - i]
+        if i > 31
+          if e
+            fail(string("a set constant holds an element above 255"))
+        else
+          byte[left + 4 + i] := e
+    p4#Opc_INN:
+      right := set_at(sp)
+      e := long[sp - 4]
+      long[right] := 0
+      pop(1)
+      set_top(0, (not below($FF, e) and member(right, e)) & 1)
+    other:
+      right := set_at(sp)
+      left := set_at(sp - 4)
+      repeat i from 1 to 8
+        case op
+          p4#Opc_UNI: long[left][i] |= long[right][i]
+          p4#Opc_INT: long[left][i] &= long[right][i]
+          p4#Opc_DIF: long[left][i] &= !long[right][i]
+      long[right] := 0
+      pop(1)
+
+' A comparison whose operands both look like sets: sets are compared by their elements (=, <>,
+' and inclusion), anything else as integers.
+PRI compare_cells(op) | sp, left, right, a, b, i, holds
+  sp := reg(vm#MB_SP)
+  ifnot left := entry_of(sp - 4)
+    a := long[sp - 4]
+    b := long[sp]
+    pop(1)
+    set_top(0, relation(op, (a < b) - (a > b)))
+    return
+  right := set_at(sp)
+  case op
+    p4#Opc_LESX, p4#Opc_GRTX:
+      fail(string("sets are not ordered by < or >"))
+  holds := true
+  repeat i from 1 to 8
+    a := long[left][i]
+    b := long[right][i]
+    case op
+      p4#Opc_EQUX: holds &= a == b
+      p4#Opc_NEQX: holds &= a == b
+      p4#Opc_LEQX: holds &= a & !b == 0
+      p4#Opc_GEQX: holds &= b & !a == 0
+  if op == p4#Opc_NEQX
+    holds := not holds
+  long[right] := 0
+  long[left] := 0
+  pop(1)
+  set_top(0, holds & 1)
+
+'--- the end, and run-time errors --------------------------------------------------------------
+PRI finish
+  io.event(EVENT_END)
+  stop_all
+
+PRI stop_all
+  if core
+    cogstop(core - 1)
+  io.stop
+  cogstop(cogid)
+
+PRI core_error(kind, value, low, high)
+  case kind
+    vm#E_RANGE:     range_error(string("the value "), value, low, high)
+    vm#E_CHAR:      range_error(string("the character "), value, low, high)
+    vm#E_BOOLEAN:   fail_number(string("the boolean value "), value, string(" is neither 0 nor 1"))
+    vm#E_STACKHEAP: fail(string("the stack meets the heap"))
+    vm#E_NIL:       fail(string("nil pointer used"))
+    vm#E_POINTER:   fail_number(string("invalid pointer "), value, 0)
+    vm#E_ADDRESS:   bad_address(value)
+
+PRI range_error(what, value, low, high)
+  begin_message
+  say(what)
+  say_number(value, true)
+  say(string(" is outside its range "))
+  say_number(low, true)
+  say(string(".."))
+  say_number(high, true)
+  end_message
+
+PRI fail(text)
+  begin_message
+  say(text)
+  end_message
+
+PRI fail_number(before, value, after)
+  begin_message
+  say(before)
+  say_number(value, true)
+  say(after)
+  end_message
+
+PRI fail_unsigned(before, value, after)
+  begin_message
+  say(before)
+  say_number(value, false)
+  say(after)
+  end_message
+
+' The message begins on a line of its own, as the runner's: "kelpmoor-run: run-time error at
+' ADDR (NAME): ".
+PRI begin_message | op, p, i
+  io.event(EVENT_ERROR)
+#ifndef SIMULATION
+  if column
+    io.raw(CR)
+    io.raw(LF)
+#endif
+  say(string("kelpmoor-run: run-time error at "))
+  p := instr_at - image
+  repeat i from 3 to 0
+    io.raw(lookupz((p >> (i << 2)) & 15 : "0".."9", "A".."F"))
+  say(string(" ("))
+  op := instr_op
+  p := @names
+  repeat 128
+    if byte[p] == op
+      repeat
+        io.raw(byte[++p] & $7F)
+      until byte[p] & $80
+      quit
+    repeat until byte[++p] & $80
+    p++
+  say(string("): "))
+
+PRI end_message
+#ifndef SIMULATION
+  io.raw(CR)
+#endif
+  io.raw(LF)
+  stop_all
+
+PRI say(text)
+  if text
+    repeat strsize(text)
+      io.raw(byte[text++])
+
+PRI say_number(value, signed) | n, i
+  n := decimal(value, signed)
+  repeat i from 0 to n - 1
+    io.raw(digits[i])
