@@ -212,14 +212,7 @@ void Machine::RefreshBuffer(int64_t address) {
   }
 }
 
-int64_t Machine::Base(int64_t frame, int32_t levels) const {
-  for (int32_t i = 0; i < levels; ++i) {
-    Cell link = store_[frame + FrameStaticLink];
-    if (link >= cells_) Fail("the static link has been overwritten");
-    frame = static_cast<int64_t>(link);
-  }
-  return frame;
-}
+void StaticLinkLost() { Fail("the static link has been overwritten"); }
 
 void Machine::Need(int64_t cells) const {
   if (reg_.sp + 1 < cells) Fail("the stack holds fewer values than the instruction takes");

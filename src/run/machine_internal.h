@@ -54,6 +54,7 @@ struct Trap {
 };
 
 [[noreturn]] void Fail(std::string message);
+[[noreturn]] [[gnu::noinline]] void StaticLinkLost();
 
 // The address of a block (of the store or a string constant) that a cell holds.
 uint32_t BlockAddress(Cell cell);
@@ -141,7 +142,14 @@ class Machine {
   // A load from the buffer cell of an input file sees the byte the file is at.
   void RefreshBuffer(int64_t address);
   // The frame `levels` static links out from the current one.
-  int64_t Base(int64_t frame, int32_t levels) const;
+  int64_t Base(int64_t frame, int32_t levels) const {
+    for (int32_t i = 0; i < levels; ++i) {
+      const Cell link = store_[frame + FrameStaticLink];
+      if (link >= cells_) StaticLinkLost();
+      frame = static_cast<int64_t>(link);
+    }
+    return frame;
+  }
 
   // --- the steps that are functions of their own; they work on the saved registers ---
   void Need(int64_t cells) const;

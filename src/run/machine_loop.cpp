@@ -443,6 +443,44 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     s[to] = value;                                                        \
     if (value == SetCell) CopyPlane((to), from);                          \
   } while (false)
+// A call, after the pushes of `operands` operands from places, that does the ent1 and ent2 of
+// its procedure too: the frame is the cup's, and the stack and the extreme stack pointer are
+// ent1's and ent2's unless they meet the heap (then Own reports it).
+#define CALL(name, operands)                                                     \
+  JOINT(name) {                                                                  \
+    JOINT_BEGIN();                                                               \
+    const Place* const pushed[] = {&j.first, &j.second, &j.target};              \
+    for (int k = 0; k < (operands); ++k) {                                       \
+      const Cell value = PLACE(*pushed[k]);                                      \
+      s[sp + 1 + k] = value;                                                     \
+      if (value == SetCell) CopyPlane(sp + 1 + k, PLACE_AT(*pushed[k]));         \
+    }                                                                            \
+    const int64_t frame = sp + (operands) - (static_cast<int64_t>(j.offset) + 4); \
+    const int64_t top = frame + j.size;                                          \
+    const int64_t extreme = top + j.add;                                         \
+    if (top >= np || extreme > np) BAIL();                                       \
+    mp = frame;                                                                  \
+    s[mp + FrameReturnStep] = static_cast<Cell>(STEP_OF(step));                  \
+    sp = top;                                                                    \
+    ep = extreme;                                                                \
+    step = slots + x->b;                                                         \
+    CHECK_GROUND(STEP_OF(step));                                                 \
+    VM_NEXT();                                                                   \
+  }
+// mst, and the push of an operand (or of the sum or difference of two) after it.
+#define MARK(name, computed)                                                     \
+  JOINT(name) {                                                                  \
+    JOINT_BEGIN();                                                               \
+    Cell value;                                                                  \
+    computed;                                                                    \
+    s[sp + FrameStaticLink + 1] = FromInt64(j.low == 0 ? mp : Base(mp, j.low));  \
+    s[sp + FrameDynamicLink + 1] = FromInt64(mp);                                \
+    s[sp + FrameExtremePointer + 1] = FromInt64(ep);                             \
+    sp += FrameMarkCells + 1;                                                    \
+    s[sp] = value;                                                               \
+    if (value == SetCell) CopyPlane(sp, PLACE_AT(j.first));                      \
+    JOINT_END();                                                                 \
+  }
 // The element steps: the array's address from a lao or lda (Element), from a place (Of), on
 // the stack (Top); the index from a place, or on the stack above the address (Index).
 #define ELEMENT(name, base, indexCell, result, load) \
@@ -960,20 +998,13 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         step = slots + x->b;
         VM_NEXT();
       }
-      JOINT(CupEnter) {
-        JOINT_BEGIN();
-        const int64_t frame = sp - (static_cast<int64_t>(j.offset) + 4);
-        const int64_t top = frame + j.size;
-        const int64_t extreme = top + j.add;
-        if (top >= np || extreme > np) BAIL();
-        mp = frame;
-        s[mp + FrameReturnStep] = static_cast<Cell>(STEP_OF(step));
-        sp = top;
-        ep = extreme;
-        step = slots + x->b;
-        CHECK_GROUND(STEP_OF(step));
-        VM_NEXT();
-      }
+      CALL(CupEnter, 0)
+      CALL(VCall, 1)
+      CALL(VVCall, 2)
+      CALL(VVVCall, 3)
+      MARK(MstV, value = PLACE(j.first))
+      MARK(MstVVAdi, value = Wrap(PLACE(j.first) + PLACE(j.second)))
+      MARK(MstVVSbi, value = Wrap(PLACE(j.first) - PLACE(j.second)))
       JOINT(Push2) {
         JOINT_BEGIN();
         const Cell first = PLACE(j.first);
@@ -1047,6 +1078,8 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef ELEMENT_LOAD
 #undef ELEMENT
 #undef ELEMENTS
+#undef CALL
+#undef MARK
 }
 
 #if KELPMOOR_THREADED_DISPATCH

@@ -57,7 +57,9 @@ namespace kelpmoor {
 //   Copy         V strx/srox               VSto: V stox; VChkbSto, VChkiSto: V chkb/chki stox
 //   PutJump      strx/srox ujp             VChkb: V chkb; Push2: V V; Push3: V V V
 //   VInd         V indx                    (a var parameter's value)
-//   Ent1Ent2     ent1 ent2                 CupEnter: cup, and the ent1 ent2 it calls
+//   Ent1Ent2     ent1 ent2                 CupEnter: cup, and the ent1 ent2 it calls;
+//                                          VCall, VVCall, VVVCall: V..., cup and ent1 ent2
+//   MstV         mst V                     MstVVAdi, MstVVSbi: mst V V adi/sbi
 #define KELPMOOR_RELATION_JOINTS(X, R) \
   X(R##Jump) X(V##R##Jump) X(VV##R##Jump) X(V##R) X(VV##R)
 #define KELPMOOR_STORING_JOINT(X, name) X(name) X(name##Jump)
@@ -74,7 +76,8 @@ namespace kelpmoor {
   X(ElementTop) X(ElementTopLoad) X(Index) X(IndexLoad) X(VChkaInd) X(ChkaInd)                  \
   KELPMOOR_STORING_JOINT(X, Copy) KELPMOOR_STORING_JOINT(X, VSto)                               \
   KELPMOOR_STORING_JOINT(X, VChkbSto) KELPMOOR_STORING_JOINT(X, VChkiSto) X(PutJump) X(VChkb)   \
-  X(Push2) X(Push3) X(VInd) X(AndJump) X(IorJump) X(InnJump) X(Ent1Ent2) X(CupEnter)
+  X(Push2) X(Push3) X(VInd) X(AndJump) X(IorJump) X(InnJump) X(Ent1Ent2) X(CupEnter) X(VCall)   \
+  X(VVCall) X(VVVCall) X(MstV) X(MstVVAdi) X(MstVVSbi)
 
 enum class StepCode : uint8_t {
 #define KELPMOOR_STEP_CODE(name) name,
@@ -116,8 +119,9 @@ struct Joint {
   Place second;
   Place target;
   // Of the instructions among them: the bounds of a chki (the widest where there is none),
-  // what a deci or incx adds, the cells of ixa, the offset of indx; for Ent1Ent2 and CupEnter
-  // the cells of ent1 (size) and ent2 (add), and the parameters of cup (offset).
+  // what a deci or incx adds, the cells of ixa, the offset of indx; for Ent1Ent2 and the calls
+  // the cells of ent1 (size) and ent2 (add), the parameters of cup (offset); the level
+  // difference of mst (low).
   int32_t low = INT32_MIN;
   int32_t high = INT32_MAX;
   int32_t add = 0;

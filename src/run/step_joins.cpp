@@ -178,6 +178,7 @@ class Joiner {
   // The joint steps that may begin at start_: the one of each reader, and a call.
   std::vector<Candidate> CandidatesAt() {
     std::vector<Candidate> candidates;
+    nearFiles_ = false;
     if (std::optional<Candidate> call = Call()) candidates.push_back(*call);
     for (auto reader : {&Joiner::ReadElement, &Joiner::ReadRelationJump, &Joiner::ReadArithmetic,
                         &Joiner::ReadAssignment, &Joiner::ReadOther}) {
@@ -207,26 +208,40 @@ class Joiner {
     return candidates;
   }
 
-  // A cup whose procedure begins with ent1 and ent2 does them too.
-  std::optional<Candidate> Call() const {
-    const Step& cup = At(start_);
-    if (cup.own != StepCode::Cup) return std::nullopt;
+  // A cup whose procedure begins with ent1 and ent2 does them too, and the pushes of up to three
+  // operands before it.
+  std::optional<Candidate> Call() {
+    Joint joint;
+    Place* const places[] = {&joint.first, &joint.second, &joint.target};
+    size_t k = start_;
+    int operands = 0;
+    for (; operands < 3 && Own(k) != StepCode::Cup; ++operands, ++k) {
+      std::optional<Place> operand = Operand(k);
+      if (!operand) return std::nullopt;
+      *places[operands] = *operand;
+    }
+    if (Own(k) != StepCode::Cup) return std::nullopt;
+    const Step& cup = At(k);
     const size_t entry = static_cast<size_t>(cup.b);
     if (entry + 1 >= steps_.size() || steps_[entry].own != StepCode::Ent1 ||
         steps_[entry + 1].own != StepCode::Ent2 || targets_[entry + 1]) {
       return std::nullopt;
     }
-    Joint joint;
-    joint.count = 3;
-    joint.span = 1;
+    joint.count = operands + 3;
+    joint.span = operands + 1;
     joint.size = steps_[entry].a;
     joint.add = steps_[entry + 1].a;
     joint.offset = cup.a;
     joint.next = static_cast<int32_t>(entry + 2);
     joint.jump = joint.next;
-    // cup finds its parameters and the mark stack on the stack; ent1 and ent2 push nothing.
-    joint.needs = cup.a + 5;
-    return Candidate{StepCode::CupEnter, joint, start_ + 1};
+    // cup finds its parameters and the mark stack on the stack (the operands among them); ent1
+    // and ent2 push nothing.
+    joint.needs = std::max(0, cup.a + 5 - operands);
+    joint.rise = operands;
+    joint.nearFiles = nearFiles_;
+    constexpr StepCode kCalls[] = {StepCode::CupEnter, StepCode::VCall, StepCode::VVCall,
+                                   StepCode::VVVCall};
+    return Candidate{kCalls[operands], joint, k + 1};
   }
 
   // The cells the run takes from the stack below it, and the most it pushes above it.
@@ -374,8 +389,23 @@ class Joiner {
     return Take(k, StepCode::Sto) ? StepCode::VChkbSto : StepCode::VChkb;
   }
 
-  // and/ior/inn fjp, V chka indx, chka indx, V indx, V V V, V V, ent1 ent2
+  // and/ior/inn fjp, V chka indx, chka indx, V indx, V V V, V V, ent1 ent2, mst V [V adi/sbi]
   std::optional<StepCode> ReadOther(size_t& k, Joint& joint) {
+    if (Own(k) == StepCode::Mst) {
+      std::optional<Place> first = Operand(k + 1);
+      if (!first) return std::nullopt;
+      joint.low = At(k).a;
+      joint.first = *first;
+      std::optional<Place> second = Operand(k + 2);
+      const StepCode operation = Own(k + 3);
+      if (second && (operation == StepCode::Adi || operation == StepCode::Sbi)) {
+        joint.second = *second;
+        k += 4;
+        return operation == StepCode::Adi ? StepCode::MstVVAdi : StepCode::MstVVSbi;
+      }
+      k += 2;
+      return StepCode::MstV;
+    }
     constexpr std::pair<StepCode, StepCode> kJumps[] = {{StepCode::And, StepCode::AndJump},
                                                         {StepCode::Ior, StepCode::IorJump},
                                                         {StepCode::Inn, StepCode::InnJump}};
