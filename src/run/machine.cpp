@@ -64,7 +64,8 @@ Machine::Machine(const Program& program, const MachineOptions& options, MachineF
       store_(memory_.get() + program.constants.size() + kGuardBefore),
       planes_(((options.storeCells + kGuardAfter) >> kPlaneShift) + 1),
       nil_(std::max(PintNil, options.storeCells)),
-      joints_(program.joints) {
+      joints_(program.joints),
+      fast_(program.makesSets ? LoopKind::Fast : LoopKind::Lean) {
   reg_.np = options.storeCells;
   // Constant k lies at -(guard + 1 + k).
   const int64_t below = -static_cast<int64_t>(kGuardBefore) - 1;
@@ -76,7 +77,7 @@ Machine::Machine(const Program& program, const MachineOptions& options, MachineF
       if (place->constant) place->offset = static_cast<int32_t>(below - place->offset);
     }
   }
-  DivideIntoSlots(LoopKind::Fast);
+  DivideIntoSlots(fast_);
   DivideIntoSlots(LoopKind::Checked);
 }
 
@@ -91,7 +92,7 @@ RunOutcome Machine::Run() {
     const size_t entry = program_.entry;
     const bool proven = program_.proven && reg_.sp - reg_.mp == program_.depths[entry] &&
                         reg_.mp + program_.reaches[entry] < reg_.np;
-    handover.next = proven && options_.maxSteps == 0 ? LoopKind::Fast : LoopKind::Checked;
+    handover.next = proven && options_.maxSteps == 0 ? fast_ : LoopKind::Checked;
   }
   try {
     while (!handover.stopped) {
@@ -103,6 +104,9 @@ RunOutcome Machine::Run() {
       switch (handover.next) {
         case LoopKind::Fast:
           handover = Loop<LoopKind::Fast>(handover.step, 0);
+          break;
+        case LoopKind::Lean:
+          handover = Loop<LoopKind::Lean>(handover.step, 0);
           break;
         case LoopKind::Checked:
           handover = Loop<LoopKind::Checked>(handover.step, 0);
@@ -140,8 +144,8 @@ void Machine::DivideIntoSlots(LoopKind kind) {
 
 bool Machine::RunsJoint(LoopKind kind, const Step& step) const {
   if (step.joint < 0 || kind == LoopKind::Own) return false;
-  // Only Fast relies on the proof that such a frame lies above the file variables.
-  return kind == LoopKind::Fast || !joints_[static_cast<size_t>(step.joint)].nearFiles;
+  // Only Fast and Lean rely on the proof that such a frame lies above the file variables.
+  return kind == fast_ || !joints_[static_cast<size_t>(step.joint)].nearFiles;
 }
 
 const Layout& Machine::LayoutOf(LoopKind kind, const uintptr_t* handlers) {
@@ -164,7 +168,7 @@ const Layout& Machine::LayoutOf(LoopKind kind, const uintptr_t* handlers) {
         step.own == StepCode::Ujp || step.own == StepCode::Fjp || step.own == StepCode::Cup;
     // Where the proof puts the frame above the file variables, no cell of it is a file's.
     StepCode code = step.own;
-    if (kind == LoopKind::Fast && code == StepCode::LodLocalFile && program_.framesAboveFiles[i]) {
+    if (kind == fast_ && code == StepCode::LodLocalFile && program_.framesAboveFiles[i]) {
       code = StepCode::LodLocal;
     }
     layout.slots.push_back(

@@ -68,11 +68,12 @@ struct Registers {
   int64_t ep = InitialExtremePointer;
 };
 
-// The three loops over the steps (machine_loop.cpp). Fast runs the joint steps of a program
-// whose stack depths are proven (Program::proven) without the checks the proof makes needless;
-// Checked runs them with every check and counts the steps; Own runs every instruction as its
-// own step, with every check, and is the one that counts, traces and reports the step limit.
-enum class LoopKind : uint8_t { Fast, Checked, Own };
+// The loops over the steps (machine_loop.cpp). Fast runs the joint steps of a program whose
+// stack depths are proven (Program::proven) without the checks the proof makes needless, and
+// Lean does so for a program that makes no sets, without looking for sets either; Checked runs
+// them with every check and counts the steps; Own runs every instruction as its own step, with
+// every check, and is the one that counts, traces and reports the step limit.
+enum class LoopKind : uint8_t { Fast, Lean, Checked, Own };
 
 // How a loop ends: at stp, or by handing the run over to another loop at a step. A joint step
 // that meets anything out of its ordinary way hands its instructions over to Own, which runs
@@ -191,7 +192,9 @@ class Machine {
   const uint32_t nil_;
   // The joints, with the places of constants made addresses below the store.
   std::vector<Joint> joints_;
-  Layout layouts_[3];
+  Layout layouts_[4];
+  // Fast or Lean, whichever the program takes.
+  const LoopKind fast_;
   // The step being executed (for the message of a run-time error), and the step a case jump
   // goes on with.
   size_t current_ = 0;

@@ -2,15 +2,15 @@
 // the registers in locals; the rest are calls to the machine's functions of their own, which
 // see the registers through the members they are saved to (SAVE_REGISTERS, LOAD_REGISTERS).
 //
-// One template makes the three loops of LoopKind. The joint steps (Fast and Checked) do the
+// One template makes the loops of LoopKind. The joint steps (Fast, Lean and Checked) do the
 // work of the instructions pcom writes one after another, with their operands in a Joint;
 // each still counts as its instructions, and whatever is out of a joint step's ordinary way
 // (an error, a value it does not take, too few steps left) hands its instructions over to Own,
 // which runs them one by one as they would run without it. Fast leaves out the checks that the
 // proof of the stack depths makes needless (the stack holds what an instruction takes, no push
-// reaches the heap), and hands over to Checked where the proof's ground gives way: a return to
-// a frame that is not as it was left (its link or extreme stack pointer overwritten), or an
-// extreme stack pointer that meets the heap.
+// reaches the heap), Lean the looks for sets too, and they hand over to Checked where the
+// proof's ground gives way: a return to a frame that is not as it was left (its link
+// overwritten), or a heap that comes within the deepest the procedure's stack goes.
 #include <cstdint>
 #include <string_view>
 
@@ -85,7 +85,9 @@ int64_t PascalMod(int64_t a, int64_t b) {
 
 template <LoopKind kKind>
 Handover Machine::Loop(size_t start, uint32_t ownSteps) {
-  constexpr bool kFast = kKind == LoopKind::Fast;
+  constexpr bool kFast = kKind == LoopKind::Fast || kKind == LoopKind::Lean;
+  // Lean runs a program that makes no sets, where no cell can be a set.
+  constexpr bool kSets = kKind != LoopKind::Lean;
   constexpr bool kChecked = kKind == LoopKind::Checked;
   constexpr bool kOwn = kKind == LoopKind::Own;
   constexpr bool kChecks = !kFast;
@@ -111,7 +113,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   const Joint* const joints = joints_.data();
   const int32_t* const depths = program_.depths.data();
   const int32_t* const reaches = program_.reaches.data();
-  // Checked goes back to Fast where it can: not while it counts steps for a limit.
+  // Checked goes back to Fast or Lean where it can: not while it counts steps for a limit.
   const bool mayHurry = kChecked && program_.proven && options_.maxSteps == 0;
   Cell* const s = store_;
   bool stopped = false;
@@ -192,6 +194,8 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   case StepCode::name: \
     ACCOUNT();
 #endif
+// Whether a cell is a set, which it never is where the program makes none.
+#define IS_SET(cell) (kSets && (cell) == SetCell)
 // The cell of a Joint's place, and its address.
 #define PLACE_AT(place) ((place).offset + (mp & (place).mask))
 #define PLACE(place) s[PLACE_AT(place)]
@@ -226,8 +230,8 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     step = slots + x->b;      \
     VM_NEXT();                \
   } while (false)
-// Where the proof's ground holds again, Checked hands over to Fast; where it gives way, Fast
-// hands over to Checked: the frame is as the proof has it, and the deepest the procedure's
+// Where the proof's ground holds again, Checked hands over to Fast (or Lean); where it gives way,
+// Fast and Lean hand over to Checked: the frame is as the proof has it, and the deepest the procedure's
 // stack goes lies below the heap. Only a call, a return, new and release move the frame or
 // the heap, so they look.
 #define ON_PROVEN_GROUND(index) (sp - mp == depths[index] && mp + reaches[index] < np)
@@ -236,7 +240,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     if constexpr (kFast) {                                                           \
       if (!ON_PROVEN_GROUND(index)) HAND_OVER_AT(LoopKind::Checked, (index), 0);     \
     } else if constexpr (kChecked) {                                                 \
-      if (mayHurry && ON_PROVEN_GROUND(index)) HAND_OVER_AT(LoopKind::Fast, (index), 0); \
+      if (mayHurry && ON_PROVEN_GROUND(index)) HAND_OVER_AT(fast_, (index), 0);     \
     }                                                                                \
   } while (false)
 // A comparison of two cells that are not sets.
@@ -245,7 +249,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     NEED(2);                                                       \
     const Cell left = s[sp - 1];                                   \
     const Cell right = s[sp];                                      \
-    if (left == SetCell) {                                         \
+    if (IS_SET(left)) {                                         \
       CALL_OUT(CompareSets(StepCode::name));                       \
       VM_NEXT();                                                   \
     }                                                              \
@@ -282,7 +286,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       if ((from | 2) == PrdFileCell) RefreshBuffer(from);         \
       const Cell value = s[from];                                 \
       s[sp] = value;                                              \
-      if (value == SetCell) CopyPlane(sp, from);                  \
+      if (IS_SET(value)) CopyPlane(sp, from);                  \
     } else {                                                      \
       CALL_OUT(Ind(offset));                                      \
     }                                                             \
@@ -326,7 +330,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     }                                                              \
     if ((operands) >= 1) {                                         \
       s[++sp] = right;                                             \
-      if (right == SetCell) CopyPlane(sp, PLACE_AT(j.second));     \
+      if (IS_SET(right)) CopyPlane(sp, PLACE_AT(j.second));     \
     }                                                              \
     if (!SetsCompare(StepCode::relation, sp - 1, sp)) {            \
       sp -= (operands);                                            \
@@ -340,7 +344,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     JOINT_BEGIN();                                                             \
     RELATION_OPERANDS(operands);                                               \
     bool holds;                                                                \
-    if (left == SetCell) {                                                     \
+    if (IS_SET(left)) {                                                     \
       SET_RELATION(relation, operands);                                        \
       holds = (s[sp--] & 1) != 0;                                              \
     } else {                                                                   \
@@ -358,7 +362,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   JOINT(name) {                                                                \
     JOINT_BEGIN();                                                             \
     RELATION_OPERANDS(operands);                                               \
-    if (left == SetCell) {                                                     \
+    if (IS_SET(left)) {                                                     \
       SET_RELATION(relation, operands);                                        \
       JOINT_END();                                                             \
     }                                                                          \
@@ -441,7 +445,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     if ((from | 2) == PrdFileCell) RefreshBuffer(from);                   \
     const Cell value = s[from];                                           \
     s[to] = value;                                                        \
-    if (value == SetCell) CopyPlane((to), from);                          \
+    if (IS_SET(value)) CopyPlane((to), from);                          \
   } while (false)
 // A call, after the pushes of `operands` operands from places, that does the ent1 and ent2 of
 // its procedure too: the frame is the cup's, and the stack and the extreme stack pointer are
@@ -453,7 +457,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     for (int k = 0; k < (operands); ++k) {                                       \
       const Cell value = PLACE(*pushed[k]);                                      \
       s[sp + 1 + k] = value;                                                     \
-      if (value == SetCell) CopyPlane(sp + 1 + k, PLACE_AT(*pushed[k]));         \
+      if (IS_SET(value)) CopyPlane(sp + 1 + k, PLACE_AT(*pushed[k]));         \
     }                                                                            \
     const int64_t frame = sp + (operands) - (static_cast<int64_t>(j.offset) + 4); \
     const int64_t top = frame + j.size;                                          \
@@ -478,7 +482,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     s[sp + FrameExtremePointer + 1] = FromInt64(ep);                             \
     sp += FrameMarkCells + 1;                                                    \
     s[sp] = value;                                                               \
-    if (value == SetCell) CopyPlane(sp, PLACE_AT(j.first));                      \
+    if (IS_SET(value)) CopyPlane(sp, PLACE_AT(j.first));                      \
     JOINT_END();                                                                 \
   }
 // The element steps: the array's address from a lao or lda (Element), from a place (Of), on
@@ -510,7 +514,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const int64_t from = mp + x->b;
         const Cell value = s[from];
         PUSH(value);
-        if (value == SetCell) CopyPlane(sp, from);
+        if (IS_SET(value)) CopyPlane(sp, from);
         VM_NEXT();
       }
       VM_CASE(Lod) {
@@ -518,7 +522,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         RefreshBuffer(from);
         const Cell value = s[from];
         PUSH(value);
-        if (value == SetCell) CopyPlane(sp, from);
+        if (IS_SET(value)) CopyPlane(sp, from);
         VM_NEXT();
       }
       VM_CASE(LodLocalFile) {
@@ -526,7 +530,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         if ((from | 2) == PrdFileCell) RefreshBuffer(from);
         const Cell value = s[from];
         PUSH(value);
-        if (value == SetCell) CopyPlane(sp, from);
+        if (IS_SET(value)) CopyPlane(sp, from);
         VM_NEXT();
       }
       VM_CASE(LdoFile) {
@@ -537,7 +541,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       VM_CASE(Ldo) {
         const Cell value = s[x->a];
         PUSH(value);
-        if (value == SetCell) CopyPlane(sp, x->a);
+        if (IS_SET(value)) CopyPlane(sp, x->a);
         VM_NEXT();
       }
       VM_CASE(LdaLocal) {
@@ -564,7 +568,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         NEED(1);
         const Cell value = s[sp];
         s[mp + x->b] = value;
-        if (value == SetCell) CopyPlane(mp + x->b, sp);
+        if (IS_SET(value)) CopyPlane(mp + x->b, sp);
         --sp;
         VM_NEXT();
       }
@@ -573,7 +577,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const int64_t to = Base(mp, x->a) + x->b;
         const Cell value = s[sp];
         s[to] = value;
-        if (value == SetCell) CopyPlane(to, sp);
+        if (IS_SET(value)) CopyPlane(to, sp);
         --sp;
         VM_NEXT();
       }
@@ -581,7 +585,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         NEED(1);
         const Cell value = s[sp];
         s[x->a] = value;
-        if (value == SetCell) CopyPlane(x->a, sp);
+        if (IS_SET(value)) CopyPlane(x->a, sp);
         --sp;
         VM_NEXT();
       }
@@ -590,7 +594,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const int64_t to = StoreAddress(s[sp - 1]);
         const Cell value = s[sp];
         s[to] = value;
-        if (value == SetCell) CopyPlane(to, sp);
+        if (IS_SET(value)) CopyPlane(to, sp);
         sp -= 2;
         VM_NEXT();
       }
@@ -927,14 +931,14 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const Cell value = PLACE(j.first);
         const int64_t to = PLACE_AT(j.target);
         s[to] = value;
-        if (value == SetCell) CopyPlane(to, PLACE_AT(j.first));
+        if (IS_SET(value)) CopyPlane(to, PLACE_AT(j.first));
       })
       STORING_JOINT(VSto, {
         const Cell address = s[sp];
         if (address >= cells) BAIL();
         const Cell value = PLACE(j.first);
         s[address] = value;
-        if (value == SetCell) CopyPlane(static_cast<int64_t>(address), PLACE_AT(j.first));
+        if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), PLACE_AT(j.first));
         --sp;
       })
       STORING_JOINT(VChkiSto, {
@@ -956,7 +960,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const Cell value = s[sp];
         const int64_t to = PLACE_AT(j.target);
         s[to] = value;
-        if (value == SetCell) CopyPlane(to, sp);
+        if (IS_SET(value)) CopyPlane(to, sp);
         --sp;
         JOINT_JUMP_END();
       }
@@ -973,7 +977,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         for (const Place* place : places) {
           const Cell value = PLACE(*place);
           s[++sp] = value;
-          if (value == SetCell) CopyPlane(sp, PLACE_AT(*place));
+          if (IS_SET(value)) CopyPlane(sp, PLACE_AT(*place));
         }
         JOINT_END();
       }
@@ -988,7 +992,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       BOOLEAN_JUMP(IorJump, |)
       JOINT(InnJump) {
         JOINT_BEGIN();
-        if (s[sp] != SetCell) BAIL();
+        if (!IS_SET(s[sp])) BAIL();
         const SetBits& set = Plane(sp);
         const int32_t element = Int(s[sp - 1]);
         const bool in = static_cast<uint32_t>(element) < SetElements &&
@@ -1010,9 +1014,9 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const Cell first = PLACE(j.first);
         const Cell second = PLACE(j.second);
         s[sp + 1] = first;
-        if (first == SetCell) CopyPlane(sp + 1, PLACE_AT(j.first));
+        if (IS_SET(first)) CopyPlane(sp + 1, PLACE_AT(j.first));
         s[sp + 2] = second;
-        if (second == SetCell) CopyPlane(sp + 2, PLACE_AT(j.second));
+        if (IS_SET(second)) CopyPlane(sp + 2, PLACE_AT(j.second));
         sp += 2;
         JOINT_END();
       }
@@ -1049,6 +1053,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef VM_NEXT
 #undef VM_CASE
 #undef PLACE_AT
+#undef IS_SET
 #undef PLACE
 #undef JOINT
 #undef JOINT_BEGIN
@@ -1088,6 +1093,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef KELPMOOR_THREADED_DISPATCH
 
 template Handover Machine::Loop<LoopKind::Fast>(size_t, uint32_t);
+template Handover Machine::Loop<LoopKind::Lean>(size_t, uint32_t);
 template Handover Machine::Loop<LoopKind::Checked>(size_t, uint32_t);
 template Handover Machine::Loop<LoopKind::Own>(size_t, uint32_t);
 

@@ -23,7 +23,7 @@ objdump -d --no-show-raw-insn -C "$1" | awk -v jump="$jump" -v least="$least" '
       loops++
       if (count[name] < least) { print "merged dispatch: " count[name] " indirect jumps in " name; failed = 1 }
     }
-    if (loops < 3) { print "found " loops " loops with indirect jumps, not 3"; failed = 1 }
+    if (loops < 3) { print "found " loops " loops with indirect jumps, not at least 3"; failed = 1 }
     if (!failed) print loops " loops, each with at least " least " indirect jumps"
     exit failed
   }'
