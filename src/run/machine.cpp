@@ -91,7 +91,8 @@ RunOutcome Machine::Run() {
   if (!options_.trace && !options_.watcher) {
     const size_t entry = program_.entry;
     const bool proven = program_.proven && reg_.sp - reg_.mp == program_.depths[entry] &&
-                        reg_.mp + program_.reaches[entry] < reg_.np;
+                        reg_.mp + program_.reaches[entry] < reg_.np &&
+                        reg_.mp >= program_.lowestFrames[entry];
     handover.next = proven && options_.maxSteps == 0 ? fast_ : LoopKind::Checked;
   }
   try {
@@ -168,7 +169,8 @@ const Layout& Machine::LayoutOf(LoopKind kind, const uintptr_t* handlers) {
         step.own == StepCode::Ujp || step.own == StepCode::Fjp || step.own == StepCode::Cup;
     // Where the proof puts the frame above the file variables, no cell of it is a file's.
     StepCode code = step.own;
-    if (kind == fast_ && code == StepCode::LodLocalFile && program_.framesAboveFiles[i]) {
+    if (kind == fast_ && code == StepCode::LodLocalFile &&
+        program_.lowestFrames[i] > static_cast<int32_t>(PrrFileCell)) {
       code = StepCode::LodLocal;
     }
     layout.slots.push_back(

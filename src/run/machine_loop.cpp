@@ -113,6 +113,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   const Joint* const joints = joints_.data();
   const int32_t* const depths = program_.depths.data();
   const int32_t* const reaches = program_.reaches.data();
+  const int32_t* const lowestFrames = program_.lowestFrames.data();
   // Checked goes back to Fast or Lean where it can: not while it counts steps for a limit.
   const bool mayHurry = kChecked && program_.proven && options_.maxSteps == 0;
   Cell* const s = store_;
@@ -194,8 +195,22 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   case StepCode::name: \
     ACCOUNT();
 #endif
+// Whether the operands a joint step reads lie at or below the top of the stack, where no push
+// of its instructions writes them before they are read; Fast relies on the proof of it.
+#define OPERANDS_BELOW(joint, top)                                                         \
+  ((((joint).reads & 1) == 0 || PLACE_AT((joint).first) <= (top)) &&                       \
+   (((joint).reads & 2) == 0 || PLACE_AT((joint).second) <= (top)) &&                      \
+   (((joint).reads & 4) == 0 || PLACE_AT((joint).target) <= (top)))
 // Whether a cell is a set, which it never is where the program makes none.
 #define IS_SET(cell) (kSets && (cell) == SetCell)
+// A joint step leaves the cells above the top of the stack as its instructions one by one
+// would have left them (a later mst or ent1 may make them a variable again): the cell `at`
+// takes the value pushed from `place`, and its set with it.
+#define LEAVE_PUSHED(at, value, place)                                \
+  do {                                                                \
+    s[at] = (value);                                                  \
+    if (IS_SET(value)) CopyPlane((at), PLACE_AT(place));              \
+  } while (false)
 // The cell of a Joint's place, and its address.
 #define PLACE_AT(place) ((place).offset + (mp & (place).mask))
 #define PLACE(place) s[PLACE_AT(place)]
@@ -216,7 +231,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       HAND_OVER(LoopKind::Own, x, 0);                                                \
     }                                                                                \
     budget -= more;                                                                  \
-    if (sp + 1 < j.needs || sp + j.rise >= np) BAIL();                               \
+    if (sp + 1 < j.needs || sp + j.rise >= np || !OPERANDS_BELOW(j, sp)) BAIL();      \
   }
 #define BAIL()                                                 \
   do {                                                         \
@@ -233,8 +248,11 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 // Where the proof's ground holds again, Checked hands over to Fast (or Lean); where it gives way,
 // Fast and Lean hand over to Checked: the frame is as the proof has it, and the deepest the procedure's
 // stack goes lies below the heap. Only a call, a return, new and release move the frame or
-// the heap, so they look.
-#define ON_PROVEN_GROUND(index) (sp - mp == depths[index] && mp + reaches[index] < np)
+// the heap, so they look. (A frame below the lowest the proof finds for it comes of a dynamic
+// link the program overwrote: Fast takes the frame's cells for no file's, its globals' for
+// cells below the top of the stack.)
+#define ON_PROVEN_GROUND(index) \
+  (sp - mp == depths[index] && mp + reaches[index] < np && mp >= lowestFrames[index])
 #define CHECK_GROUND(index)                                                          \
   do {                                                                               \
     if constexpr (kFast) {                                                           \
@@ -351,6 +369,8 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       const int32_t a = Int(left);                                             \
       const int32_t b = Int(right);                                            \
       holds = (integers);                                                      \
+      s[sp - 1 + (operands)] = FromBool(holds);                                \
+      if ((operands) >= 1) LEAVE_PUSHED(sp + (operands), right, j.second);     \
       sp -= 2 - (operands);                                                    \
     }                                                                          \
     if (holds) VM_NEXT();                                                      \
@@ -368,6 +388,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     }                                                                          \
     const int32_t a = Int(left);                                               \
     const int32_t b = Int(right);                                              \
+    LEAVE_PUSHED(sp + (operands), right, j.second);                            \
     sp += (operands) - 1;                                                      \
     s[sp] = FromBool(integers);                                                \
     JOINT_END();                                                               \
@@ -377,6 +398,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   JOINT(name) {                                                    \
     JOINT_BEGIN();                                                 \
     const bool holds = ((s[sp - 1] operation s[sp]) & 1) != 0;     \
+    s[sp - 1] = FromBool(holds);                                   \
     sp -= 2;                                                       \
     if (holds) VM_NEXT();                                          \
     step = slots + x->b;                                           \
@@ -409,6 +431,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     const Cell a = s[sp];                                              \
     const Cell b = PLACE(j.second);                                    \
     s[sp] = Wrap(operation);                                           \
+    LEAVE_PUSHED(sp + 1, b, j.second);                                 \
     JOINT_END();                                                       \
   }                                                                    \
   JOINT(VV##name) {                                                    \
@@ -416,17 +439,25 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     const Cell a = PLACE(j.first);                                     \
     const Cell b = PLACE(j.second);                                    \
     s[++sp] = Wrap(operation);                                         \
+    LEAVE_PUSHED(sp + 1, b, j.second);                                 \
     JOINT_END();                                                       \
   }                                                                    \
   STORING_JOINT(V##name##Put, {                                        \
-    const Cell a = s[sp--];                                            \
+    const Cell a = s[sp];                                              \
     const Cell b = PLACE(j.second);                                    \
-    PLACE(j.target) = Wrap(operation);                                 \
+    const Cell result = Wrap(operation);                               \
+    s[sp] = result;                                                    \
+    LEAVE_PUSHED(sp + 1, b, j.second);                                 \
+    PLACE(j.target) = result;                                          \
+    --sp;                                                              \
   })                                                                   \
   STORING_JOINT(VV##name##Put, {                                       \
     const Cell a = PLACE(j.first);                                     \
     const Cell b = PLACE(j.second);                                    \
-    PLACE(j.target) = Wrap(operation);                                 \
+    const Cell result = Wrap(operation);                               \
+    s[sp + 1] = result;                                                \
+    LEAVE_PUSHED(sp + 2, b, j.second);                                 \
+    PLACE(j.target) = result;                                          \
   })
 // The address of an array element: of the array at `base`, at the index in `indexCell`,
 // checked, shifted and scaled; BAIL where the index is out of its bounds.
@@ -477,6 +508,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     JOINT_BEGIN();                                                               \
     Cell value;                                                                  \
     computed;                                                                    \
+    if (StepCode::name != StepCode::MstV) LEAVE_PUSHED(sp + 7, PLACE(j.second), j.second); \
     s[sp + FrameStaticLink + 1] = FromInt64(j.low == 0 ? mp : Base(mp, j.low));  \
     s[sp + FrameDynamicLink + 1] = FromInt64(mp);                                \
     s[sp + FrameExtremePointer + 1] = FromInt64(ep);                             \
@@ -487,22 +519,28 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
   }
 // The element steps: the array's address from a lao or lda (Element), from a place (Of), on
 // the stack (Top); the index from a place, or on the stack above the address (Index).
-#define ELEMENT(name, base, indexCell, result, load) \
-  JOINT(name) {                                      \
-    JOINT_BEGIN();                                   \
-    ELEMENT_ADDRESS(base, indexCell);                \
-    const int64_t to = (result);                     \
-    if (load) {                                      \
-      ELEMENT_LOAD(to);                              \
-    } else {                                         \
-      s[to] = address;                               \
-    }                                                \
-    sp = to;                                         \
-    JOINT_END();                                     \
+// The index is left in the cell above the result as ordx, deci or incx left it, and the
+// address in the result's cell before ind reads the element (either may be the element's).
+#define ELEMENT(name, base, indexCell, indexFrom, result, load)                      \
+  JOINT(name) {                                                                      \
+    JOINT_BEGIN();                                                                   \
+    const Cell indexValue = (indexCell);                                             \
+    ELEMENT_ADDRESS(base, indexValue);                                               \
+    if (load && address >= cells) BAIL();                                            \
+    const int64_t to = (result);                                                     \
+    const Cell shifted = j.shifts ? Wrap(indexValue + static_cast<uint64_t>(         \
+                                             static_cast<int64_t>(j.add)))           \
+                                  : indexValue;                                      \
+    s[to + 1] = shifted;                                                             \
+    if (IS_SET(shifted)) CopyPlane(to + 1, (indexFrom));                             \
+    s[to] = address;                                                                 \
+    if (load) ELEMENT_LOAD(to);                                                      \
+    sp = to;                                                                         \
+    JOINT_END();                                                                     \
   }
-#define ELEMENTS(name, base, indexCell, result)             \
-  ELEMENT(name, base, indexCell, result, false)             \
-  ELEMENT(name##Load, base, indexCell, result, true)
+#define ELEMENTS(name, base, indexCell, indexFrom, result)     \
+  ELEMENT(name, base, indexCell, indexFrom, result, false)     \
+  ELEMENT(name##Load, base, indexCell, indexFrom, result, true)
 
   try {
     VM_NEXT();
@@ -882,16 +920,20 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       ARITHMETIC(Mpi, a * b)
       JOINT(VDvi) {
         JOINT_BEGIN();
-        const int64_t divisor = Int(PLACE(j.second));
+        const Cell pushed = PLACE(j.second);
+        const int64_t divisor = Int(pushed);
         if (divisor == 0) BAIL();
         s[sp] = FromInt64(Int(s[sp]) / divisor);
+        LEAVE_PUSHED(sp + 1, pushed, j.second);
         JOINT_END();
       }
       JOINT(VMod) {
         JOINT_BEGIN();
-        const int64_t divisor = Int(PLACE(j.second));
+        const Cell pushed = PLACE(j.second);
+        const int64_t divisor = Int(pushed);
         if (divisor <= 0) BAIL();
         s[sp] = FromInt64(PascalMod(Int(s[sp]), divisor));
+        LEAVE_PUSHED(sp + 1, pushed, j.second);
         JOINT_END();
       }
       JOINT(VInc) {
@@ -899,17 +941,17 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         s[++sp] = Incremented(PLACE(j.second), j.add);
         JOINT_END();
       }
-      STORING_JOINT(VIncPut, PLACE(j.target) = Incremented(PLACE(j.second), j.add))
+      STORING_JOINT(VIncPut, PLACE(j.target) = s[sp + 1] = Incremented(PLACE(j.second), j.add))
       JOINT(VDec) {
         JOINT_BEGIN();
         s[++sp] = Decremented(PLACE(j.second), j.add);
         JOINT_END();
       }
-      STORING_JOINT(VDecPut, PLACE(j.target) = Decremented(PLACE(j.second), j.add))
-      ELEMENTS(Element, FromInt64(PLACE_AT(j.first)), PLACE(j.second), sp + 1)
-      ELEMENTS(ElementOf, PLACE(j.first), PLACE(j.second), sp + 1)
-      ELEMENTS(ElementTop, s[sp], PLACE(j.second), sp)
-      ELEMENTS(Index, s[sp - 1], s[sp], sp - 1)
+      STORING_JOINT(VDecPut, PLACE(j.target) = s[sp + 1] = Decremented(PLACE(j.second), j.add))
+      ELEMENTS(Element, FromInt64(PLACE_AT(j.first)), PLACE(j.second), PLACE_AT(j.second), sp + 1)
+      ELEMENTS(ElementOf, PLACE(j.first), PLACE(j.second), PLACE_AT(j.second), sp + 1)
+      ELEMENTS(ElementTop, s[sp], PLACE(j.second), PLACE_AT(j.second), sp)
+      ELEMENTS(Index, s[sp - 1], s[sp], sp, sp - 1)
       JOINT(VChkaInd) {
         JOINT_BEGIN();
         const Cell pointer = PLACE(j.first);
@@ -929,29 +971,34 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       }
       STORING_JOINT(Copy, {
         const Cell value = PLACE(j.first);
+        LEAVE_PUSHED(sp + 1, value, j.first);
         const int64_t to = PLACE_AT(j.target);
         s[to] = value;
-        if (IS_SET(value)) CopyPlane(to, PLACE_AT(j.first));
+        if (IS_SET(value)) CopyPlane(to, sp + 1);
       })
       STORING_JOINT(VSto, {
         const Cell address = s[sp];
         if (address >= cells) BAIL();
         const Cell value = PLACE(j.first);
+        LEAVE_PUSHED(sp + 1, value, j.first);
         s[address] = value;
-        if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), PLACE_AT(j.first));
+        if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), sp + 1);
         --sp;
       })
       STORING_JOINT(VChkiSto, {
         const Cell address = s[sp];
         const Cell value = PLACE(j.first);
         if (address >= cells || Int(value) < j.low || Int(value) > j.high) BAIL();
+        LEAVE_PUSHED(sp + 1, value, j.first);
         s[address] = value;
+        if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), sp + 1);
         --sp;
       })
       STORING_JOINT(VChkbSto, {
         const Cell address = s[sp];
         const Cell value = PLACE(j.first);
         if (address >= cells || value > 1) BAIL();
+        s[sp + 1] = value;
         s[address] = value;
         --sp;
       })
@@ -997,6 +1044,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         const int32_t element = Int(s[sp - 1]);
         const bool in = static_cast<uint32_t>(element) < SetElements &&
                         ((set[static_cast<size_t>(element / 64)] >> (element % 64)) & 1) != 0;
+        s[sp - 1] = FromBool(in);
         sp -= 2;
         if (in) VM_NEXT();
         step = slots + x->b;
@@ -1054,6 +1102,8 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef VM_CASE
 #undef PLACE_AT
 #undef IS_SET
+#undef OPERANDS_BELOW
+#undef LEAVE_PUSHED
 #undef PLACE
 #undef JOINT
 #undef JOINT_BEGIN

@@ -97,11 +97,13 @@ struct Step {
 };
 
 // A cell a joint step reads or writes: offset + (mp & mask), a cell of the current frame (mask
-// -1) or a global (mask 0); or the constant numbered `offset`.
+// -1) or a global (mask 0); or the constant numbered `offset`. `read` tells an operand from a
+// store's target and an array's address.
 struct Place {
   int32_t offset = 0;
   int32_t mask = 0;
   bool constant = false;
+  bool read = false;
 };
 
 // What a joint step needs to know of the instructions it does.
@@ -130,6 +132,12 @@ struct Joint {
   // The cells they take from the stack below them, and the most they push above it.
   int32_t needs = 0;
   int32_t rise = 0;
+  // Whether an index among them goes through ordx, deci or incx (which leave it a number).
+  bool shifts = false;
+  // The places among first, second and target (1, 2, 4) that are read and are no constants:
+  // each must lie at or below the top of the stack, as the proof has them where the loop
+  // relies on it (others look).
+  uint8_t reads = 0;
   // Whether an operand is a cell of the frame that would be a file's buffer in the main
   // program's frame: the proof puts the frame elsewhere, so only the loop that relies on it runs
   // the joint step.
@@ -167,12 +175,12 @@ struct Program {
   // takes, at a depth that depends on the instruction alone; then, for each step, `depths`
   // holds the cells above the frame before it runs (sp - mp), `reaches` the most cells above
   // the frame that its procedure's stack holds at any instruction (UnknownDepth where no path
-  // reaches the step), and `framesAboveFiles` whether its procedure's frame lies above the file
-  // variables, where no frame-relative load can be a file's buffer.
+  // reaches the step), and `lowestFrames` the lowest cell its procedure's frame can begin at
+  // (above the file variables, no frame-relative load is a file's buffer).
   bool proven = false;
   std::vector<int32_t> depths;
   std::vector<int32_t> reaches;
-  std::vector<bool> framesAboveFiles;
+  std::vector<int32_t> lowestFrames;
   // Whether any instruction makes a set (ldc of a set constant, sgs).
   bool makesSets = false;
 };

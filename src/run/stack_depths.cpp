@@ -8,7 +8,9 @@
 // A call leaves the depth before its mark stack, plus the result of a function. (pcom's ent2
 // is no bound: it counts one cell too few for a function call among the arguments of another.)
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <queue>
 #include <unordered_map>
 #include <utility>
 
@@ -58,9 +60,6 @@ bool EndsFlow(StepCode code) {
 
 namespace {
 
-// A frame that lies at this cell or above has no file variable among its first cells.
-constexpr int32_t kAboveTheFiles = static_cast<int32_t>(PrrFileCell) + 1;
-
 class DepthProof {
  public:
   explicit DepthProof(const Program& program)
@@ -82,10 +81,10 @@ class DepthProof {
     }
     program.depths = std::move(depths_);
     program.reaches = std::move(reaches_);
-    program.framesAboveFiles.assign(program_.steps.size(), false);
-    const std::vector<bool> near = ProceduresNearTheFiles(main);
+    const std::vector<int32_t> lowest = LowestFrames(main);
+    program.lowestFrames.assign(program_.steps.size(), UnknownDepth);
     for (size_t i = 0; i < owner_.size(); ++i) {
-      program.framesAboveFiles[i] = owner_[i] >= 0 && !near[static_cast<size_t>(owner_[i])];
+      if (owner_[i] >= 0) program.lowestFrames[i] = lowest[static_cast<size_t>(owner_[i])];
     }
     return true;
   }
@@ -155,31 +154,31 @@ class DepthProof {
     return known->second == parameters;
   }
 
-  // The procedures (by entry step) whose frame may lie below kAboveTheFiles: the main program's
-  // frame is at 0, and a callee's frame lies as far above its caller's as the cup finds cells
-  // above that frame, less the mark stack and the parameters.
-  std::vector<bool> ProceduresNearTheFiles(int32_t main) const {
-    std::vector<int32_t> lowest(program_.steps.size(), kAboveTheFiles);
-    std::vector<int32_t> work = {main};
-    lowest[static_cast<size_t>(main)] = 0;
+  // The lowest cell the frame of each procedure (by entry step) can begin at: the main
+  // program's frame is at 0, and a callee's frame lies as far above its caller's as the cup
+  // finds cells above that frame, less the mark stack and the parameters. (Dijkstra's way: no
+  // call lowers a frame below its caller's.)
+  std::vector<int32_t> LowestFrames(int32_t main) const {
+    std::vector<int32_t> lowest(program_.steps.size(), INT32_MAX);
     std::unordered_map<int32_t, std::vector<const Call*>> callsFrom;
     for (const Call& call : calls_) callsFrom[call.caller].push_back(&call);
-    // A frame goes only up from its caller's, so each procedure is lowered at most
-    // kAboveTheFiles times.
+    using Entry = std::pair<int32_t, int32_t>;  // frame, procedure
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> work;
+    lowest[static_cast<size_t>(main)] = 0;
+    work.emplace(0, main);
     while (!work.empty()) {
-      const int32_t caller = work.back();
-      work.pop_back();
+      const auto [frame, caller] = work.top();
+      work.pop();
+      if (frame != lowest[static_cast<size_t>(caller)]) continue;
       for (const Call* call : callsFrom[caller]) {
-        const int32_t frame = lowest[static_cast<size_t>(caller)] + call->offset;
-        if (frame < lowest[static_cast<size_t>(call->callee)]) {
-          lowest[static_cast<size_t>(call->callee)] = frame;
-          work.push_back(call->callee);
+        const int32_t callee = frame + call->offset;
+        if (callee < lowest[static_cast<size_t>(call->callee)]) {
+          lowest[static_cast<size_t>(call->callee)] = callee;
+          work.emplace(callee, call->callee);
         }
       }
     }
-    std::vector<bool> near(program_.steps.size(), false);
-    for (size_t i = 0; i < near.size(); ++i) near[i] = lowest[i] < kAboveTheFiles;
-    return near;
+    return lowest;
   }
 
   // Whether the procedure at `entry` returns with retx (a function) rather than retp; nothing

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "run/program_passes.h"
+#include "run/store_layout.h"
 
 namespace kelpmoor {
 
@@ -120,18 +121,22 @@ class Joiner {
   }
   const Step& At(size_t k) const { return steps_[k]; }
 
-  // The place of the cell an instruction pushes: a variable of the frame or a global it loads
-  // (not a file buffer: loading one reads the file), or the constant it pushes.
+  // The place of the cell an instruction pushes: a variable of the frame or a global it loads,
+  // or the constant it pushes. A variable only where the proof puts it at or below the top of
+  // the stack when the run of instructions begins, so that no push of the run writes it before
+  // it is read (and no file buffer, which a load reads from its file).
   std::optional<Place> Operand(size_t k) {
     switch (Own(k)) {
       case StepCode::LodLocal:
-        return Place{At(k).b, -1, false};
+        return Below(Place{At(k).b, -1, false});
       case StepCode::LodLocalFile:
-        if (!program_.proven || !program_.framesAboveFiles[k]) return std::nullopt;
+        if (!program_.proven || program_.lowestFrames[k] <= static_cast<int32_t>(PrrFileCell)) {
+          return std::nullopt;
+        }
         nearFiles_ = true;
-        return Place{At(k).b, -1, false};
+        return Below(Place{At(k).b, -1, false});
       case StepCode::Ldo:
-        return Place{At(k).a, 0, false};
+        return Below(Place{At(k).a, 0, false});
       case StepCode::Ldc:
       case StepCode::Ldcc:
       case StepCode::Lao:
@@ -142,6 +147,17 @@ class Joiner {
         return std::nullopt;
     }
   }
+  // The place, where the proof puts it at or below the top of the stack at start_.
+  std::optional<Place> Below(Place place) const {
+    if (!program_.proven) return std::nullopt;
+    const int64_t depth = program_.depths[start_];
+    const int64_t frame = program_.lowestFrames[start_];
+    if (depth == UnknownDepth) return std::nullopt;
+    const bool below = place.mask != 0 ? place.offset <= depth : place.offset <= frame + depth;
+    place.read = true;
+    return below ? std::optional<Place>(place) : std::nullopt;
+  }
+
   // The address lao or lda pushes, as a place whose address it is.
   std::optional<Place> Address(size_t k) const {
     if (Own(k) == StepCode::Lao) return Place{At(k).a, 0, false};
@@ -165,7 +181,7 @@ class Joiner {
         std::make_pair(static_cast<int>(code), value),
         static_cast<int32_t>(program_.constants.size()));
     if (added) program_.constants.push_back(Constant{code, value});
-    return Place{known->second, 0, true};
+    return Place{known->second, 0, true, true};
   }
 
   // A joint step that may begin at start_, and the step after its instructions.
@@ -203,9 +219,21 @@ class Joiner {
       joint.count = static_cast<int32_t>(k - start_);
       joint.span = joint.count;
       Measure(joint);
+      joint.reads = ReadPlaces(joint);
       candidates.push_back(Candidate{*found, joint, k});
     }
     return candidates;
+  }
+
+  // The places a joint step reads that are no constants (Joint::reads): its operands, not the
+  // target of a store (nor the address a lao or lda base is).
+  static uint8_t ReadPlaces(const Joint& joint) {
+    uint8_t reads = 0;
+    const Place* const places[] = {&joint.first, &joint.second, &joint.target};
+    for (int i = 0; i < 3; ++i) {
+      if (places[i]->read && !places[i]->constant) reads |= static_cast<uint8_t>(1 << i);
+    }
+    return reads;
   }
 
   // A cup whose procedure begins with ent1 and ent2 does them too, and the pushes of up to three
@@ -239,6 +267,7 @@ class Joiner {
     joint.needs = std::max(0, cup.a + 5 - operands);
     joint.rise = operands;
     joint.nearFiles = nearFiles_;
+    joint.reads = ReadPlaces(joint);
     constexpr StepCode kCalls[] = {StepCode::CupEnter, StepCode::VCall, StepCode::VVCall,
                                    StepCode::VVVCall};
     return Candidate{kCalls[operands], joint, k + 1};
@@ -275,6 +304,7 @@ class Joiner {
       ++k;
     }
     const bool ord = Take(k, StepCode::Ord);
+    joint.shifts = ord;
     if (Own(k) == StepCode::Chki) {
       joint.low = At(k).a;
       joint.high = At(k).b;
@@ -282,6 +312,7 @@ class Joiner {
     }
     if (Own(k) == StepCode::Dec) {
       joint.add = -At(k).a;
+      joint.shifts = true;
       ++k;
     } else if (ord && Own(k) == StepCode::Inc) {
       joint.add = At(k).a;

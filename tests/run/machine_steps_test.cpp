@@ -4,6 +4,7 @@
 // decoder stands between a case and the machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -77,15 +78,25 @@ std::string Describe(const Value& v) {
 // line it goes to (counted from 0; the line after the last is the closing stp), chki takes the
 // bounds of its record ("chki 1 10"), chka the minimum of its record ("chka 1"), lca the
 // characters of its string ("lca abc") and ldc the elements of its set ("ldc 1 3").
+//
+// With a `top` of 0 or more, an ent1 and an ent2 come first, as a procedure pcom writes begins:
+// ent1 puts the top of the stack at cell `top` (the frame is the main program's, at 0), so that
+// the proof of the stack depths sees the cells below it as the stack and the joint steps take
+// them. Without, the lines come first, and the machine's stack is the test's to set.
 class CaseImage {
  public:
-  explicit CaseImage(const std::vector<std::string>& lines) {
+  explicit CaseImage(const std::vector<std::string>& lines, int64_t top = -1) {
     uint32_t address = 1;
     std::vector<std::vector<std::string>> words;
     for (const std::string& line : lines) words.push_back(Words(line));
-    // The entry jump, the lines, stp; the pool after the code.
+    // The entry jump, ent1 and ent2, the lines, stp; the pool after the code.
     std::vector<uint32_t> lineAddress;
     address += static_cast<uint32_t>(Form("ujp", {0}).length);
+    const uint32_t entry = address;
+    const int32_t frame = static_cast<int32_t>(top);
+    if (top >= 0) {
+      address += static_cast<uint32_t>(Form("ent1", {frame}).length + Form("ent2", {0}).length);
+    }
     for (const std::vector<std::string>& w : words) {
       lineAddress.push_back(address);
       address += static_cast<uint32_t>(Form(w[0], OperandsOf(w)).length);
@@ -93,7 +104,12 @@ class CaseImage {
     lineAddress.push_back(address);
     address += 1;
     poolAddress_ = address;
-    Add(1, "ujp", {static_cast<int32_t>(lineAddress[0])});
+    Add(1, "ujp", {static_cast<int32_t>(entry)});
+    if (top >= 0) {
+      Add(entry, "ent1", {frame});
+      Add(entry + static_cast<uint32_t>(Form("ent1", {frame}).length), "ent2", {0});
+    }
+    first_ = image_.instructions.size();
     for (size_t i = 0; i < words.size(); ++i) {
       const std::vector<std::string>& w = words[i];
       std::vector<int32_t> operands = OperandsOf(w);
@@ -109,6 +125,8 @@ class CaseImage {
   }
 
   const DecodedImage& Image() const { return image_; }
+  // The instruction (and step) of the first line.
+  size_t First() const { return first_; }
 
  private:
   static std::vector<std::string> Words(const std::string& line) {
@@ -177,6 +195,7 @@ class CaseImage {
 
   DecodedImage image_;
   uint32_t poolAddress_ = 0;
+  size_t first_ = 0;
 };
 
 // The stack of a case starts at this cell; the cells below it are the case's to set.
@@ -204,8 +223,15 @@ struct CaseSetup {
   std::vector<int64_t> watched = {};
 };
 
+// Where ent1 puts the top of the stack: just below the stack of the case, which the test sets;
+// a stack at cell 0 (whose first cell an ent1 cannot leave empty) the test sets up itself.
+int64_t TopOf(int64_t stackBase, size_t before) {
+  return stackBase > 0 ? stackBase - 1 + static_cast<int64_t>(before) : -1;
+}
+
 CaseRun RunCase(const CaseSetup& setup) {
-  CaseImage image(setup.code);
+  const int64_t top = TopOf(setup.stackBase, setup.before.size());
+  CaseImage image(setup.code, top);
   std::string error;
   BuildOptions build;
   build.joinSteps = setup.joinSteps;
@@ -215,7 +241,14 @@ CaseRun RunCase(const CaseSetup& setup) {
     ADD_FAILURE() << error;
     return run;
   }
-  run.firstCode = program->steps.at(1).code;
+  run.firstCode = program->steps.at(image.First()).code;
+  // A program makes sets with ldc and sgs only; one that finds them in its store takes them.
+  auto holdsASet = [](const Value& v) { return v.set.has_value(); };
+  if (std::any_of(setup.before.begin(), setup.before.end(), holdsASet) ||
+      std::any_of(setup.cells.begin(), setup.cells.end(),
+                  [&](const auto& cell) { return holdsASet(cell.second); })) {
+    program->makesSets = true;
+  }
   testing::StringSource inputSource("");
   testing::StringSink outputSink;
   {
@@ -233,7 +266,7 @@ CaseRun RunCase(const CaseSetup& setup) {
     for (size_t i = 0; i < setup.before.size(); ++i) {
       put(setup.stackBase + static_cast<int64_t>(i), setup.before[i]);
     }
-    m.State().sp = setup.stackBase + static_cast<int64_t>(setup.before.size()) - 1;
+    if (top < 0) m.State().sp = setup.stackBase + static_cast<int64_t>(setup.before.size()) - 1;
     if (setup.heapFrom != 0) m.State().np = setup.heapFrom;
     run.error = m.Run().error;
     auto describe = [&](int64_t address) {
@@ -248,9 +281,9 @@ CaseRun RunCase(const CaseSetup& setup) {
 }
 
 // The address of a line's instruction in a case's image, as an error names it.
-uint32_t LineAddress(const std::vector<std::string>& code, size_t line) {
-  CaseImage image(code);
-  return image.Image().instructions.at(line + 1).address;
+uint32_t LineAddress(const std::vector<std::string>& code, size_t line, int64_t top) {
+  CaseImage image(code, top);
+  return image.Image().instructions.at(image.First() + line).address;
 }
 
 std::vector<std::string> Describe(const std::vector<Value>& values) {
@@ -537,6 +570,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {"ldox 9", "ixa 2", "indx 0"}, {I(8)}, {{9, I(3)}, {26, I(8)}}},
             JointCase{"AnElementAtTheIndexOnTheStack", Code::IndexLoad, {I(20), I(3)},
                       {"chki 1 5", "deci 1", "ixa 2", "indx 0"}, {I(5)}, {{24, I(5)}}},
+            // What the instructions leave above the top of the stack stays there (the stack
+            // of a case begins at cell 100), and a cell of it is read as they would read it.
+            JointCase{"TheIndexLeftAboveTheElement", Code::ElementLoad, {},
+                      {"lao 20", "ldox 9", "chki 1 5", "deci 1", "ixa 2", "indx 1"}, {S({7})},
+                      {{9, I(3)}, {25, S({7})}}, {{101, I(2)}}},
+            JointCase{"AnElementInTheCellOfItsIndex", Code::ElementLoad, {},
+                      {"lao 90", "ldox 9", "ixa 1", "indx 0"}, {I(11)}, {{9, I(11)}}},
+            JointCase{"AnElementInTheCellOfItsAddress", Code::ElementLoad, {},
+                      {"lao 90", "ldox 9", "ixa 1", "indx 0"}, {I(100)}, {{9, I(10)}}},
+            JointCase{"AResultStoredAboveTheTop", Code::VVAdiPut, {},
+                      {"ldox 9", "ldox 10", "adi", "srox 101"}, {}, {{9, I(3)}, {10, I(4)}},
+                      {{100, I(7)}, {101, I(7)}}},
+            JointCase{"TheOperandsLeftAboveAComparison", Code::VVLes, {},
+                      {"ldox 9", "ldox 10", "lesx"}, {I(1)}, {{9, I(-4)}, {10, I(3)}},
+                      {{101, I(3)}}},
+            JointCase{"AVariableAboveTheTopIsNoOperand", Code::Ldo, {},
+                      {"ldox 9", "ldox 100", "adi"}, {I(6)}, {{9, I(3)}, {100, I(50)}}},
             JointCase{"APointersField", Code::VChkaInd, {}, {"ldox 9", "chka 1", "indx 1"}, {I(6)},
                       {{9, I(29990)}, {29991, I(6)}}, {}, 29000},
             JointCase{"ASetCopied", Code::Copy, {}, {"ldox 9", "strx 0 10"}, {}, {{9, S({1, 2})}},
@@ -555,10 +605,11 @@ INSTANTIATE_TEST_SUITE_P(
             JointCase{"TwoPushed", Code::Push2, {}, {"ldox 9", "ldox 10"}, {S({3}), I(4)},
                       {{9, S({3})}, {10, I(4)}}},
             JointCase{"SetsComparedAndJumped", Code::VVEquJump, {},
-                      {"ldox 9", "ldox 10", "equx", "fjp 5", "ldci 1"}, {I(1)},
-                      {{9, S({1})}, {10, S({1})}}},
+                      {"ldox 9", "ldox 10", "equx", "fjp 6", "ldci 1", "ujp 7", "ldci 2"},
+                      {I(1)}, {{9, S({1})}, {10, S({1})}}},
             JointCase{"AVariableComparedAndJumped", Code::VGrtJump, {I(3)},
-                      {"ldox 9", "grtx", "fjp 4", "ldci 1", "ldci 2"}, {I(2)}, {{9, I(5)}}},
+                      {"ldox 9", "grtx", "fjp 5", "ldci 1", "ujp 6", "ldci 2"}, {I(2)},
+                      {{9, I(5)}}},
             JointCase{"TwoVariablesCompared", Code::VVLes, {}, {"ldox 9", "ldox 10", "lesx"},
                       {I(1)}, {{9, I(-4)}, {10, I(3)}}},
             JointCase{"AVariableComparedWithTheTop", Code::VNeq, {I(3)}, {"ldox 9", "neqx"},
@@ -566,7 +617,8 @@ INSTANTIATE_TEST_SUITE_P(
             JointCase{"SetsIncluded", Code::VVLeq, {}, {"ldox 9", "ldox 10", "leqx"}, {I(1)},
                       {{9, S({1})}, {10, S({1, 2})}}},
             JointCase{"ANilPointerCompared", Code::VVEquJump, {},
-                      {"ldox 9", "ldcn", "equx", "fjp 5", "ldci 1"}, {I(1)}, {{9, I(PintNil)}}},
+                      {"ldox 9", "ldcn", "equx", "fjp 6", "ldci 1", "ujp 7", "ldci 2"}, {I(1)},
+                      {{9, I(PintNil)}}},
             JointCase{"BothAndJumped", Code::AndJump, {I(1), I(0)},
                       {"and", "fjp 3", "ldci 1"}, {}},
             JointCase{"EitherOrJumped", Code::IorJump, {I(1), I(0)},
@@ -611,7 +663,8 @@ TEST_P(StepErrorTest, NamesTheInstructionThatFails) {
   CaseRun run = RunCase(setup);
   ASSERT_TRUE(run.error) << "no error; stack " << ::testing::PrintToString(run.stack);
   EXPECT_NE(run.error->message.find(c.message), std::string::npos) << run.error->message;
-  EXPECT_EQ(run.error->address, LineAddress(c.code, c.line)) << run.error->listingName;
+  EXPECT_EQ(run.error->address, LineAddress(c.code, c.line, TopOf(c.stackBase, c.before.size())))
+      << run.error->listingName;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -652,11 +705,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "the stack meets the heap", 1, 0, 101},
             StepErrorCase{"HeapExhausted", {I(9), I(50000)}, {"cspnew"}, "heap is exhausted", 0},
             StepErrorCase{"NotAFile", {I(9)}, {"cspwln"}, "not a file", 0},
-            // The entry jump is the first step: three steps reach the second line's adi.
+            // The entry jump, ent1 and ent2 are the first steps: five reach the second ldci.
             StepErrorCase{"TheStepLimitInsideAJointStep", {I(5)}, {"ldci 1", "adi", "ldci 2",
-                          "adi"}, "limit of 3 steps", 2, 3},
+                          "adi"}, "limit of 5 steps", 2, 5},
             StepErrorCase{"TheStepLimitAtAJointStep", {I(5)}, {"ldci 1", "adi"},
-                          "limit of 1 steps", 0, 1},
+                          "limit of 3 steps", 0, 3},
             // Errors inside the joint steps: the instruction itself reports them.
             StepErrorCase{"DivisionByAVariableZero", {I(4)}, {"ldox 9", "dvi"}, "division by zero",
                           1, 0, 0, kStackBase, {{9, I(0)}}},
@@ -674,7 +727,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"ldox 9", "ldox 10", "lesx", "fjp 4"}, "sets are not ordered", 2, 0, 0,
                           kStackBase, {{9, S({1})}, {10, S({2})}}},
             StepErrorCase{"TheStepLimitInsideAnAssignment", {}, {"ldox 9", "ldci 1", "adi",
-                          "srox 9"}, "limit of 3 steps", 2, 3}),
+                          "srox 9"}, "limit of 5 steps", 2, 5}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<StepErrorTest::ParamType>& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_Apart");

@@ -64,7 +64,7 @@ TEST(StackDepths, FollowTheMainProgram) {
   EXPECT_EQ(program.depths[program.entry], -1);
   EXPECT_EQ(program.depths[StepOf(program, "cup")], 4);
   // The main program's frame is the one at 0, whose cells 5 to 8 are the files.
-  EXPECT_FALSE(program.framesAboveFiles[StepOf(program, "adi")]);
+  EXPECT_EQ(program.lowestFrames[StepOf(program, "adi")], 0);
 }
 
 // A function called among the arguments of another: pcom's ent2 counts a cell too few there,
@@ -84,7 +84,9 @@ TEST(StackDepths, FollowCallsIntoProceduresAndFunctions) {
   EXPECT_EQ(p.depths[StepOf(p, "ent1")], 6);
   EXPECT_EQ(p.depths[StepOf(p, "adi")], 9);
   EXPECT_EQ(p.reaches[StepOf(p, "adi")], 9);
-  EXPECT_TRUE(p.framesAboveFiles[StepOf(p, "adi")]);
+  // Called from the main program with 13 + 5 + 1 + 5 + 2 cells above its frame, and again with
+  // 13 + 5 + 1 + 1 (the first call's result among them): the frame lies at least 14 above it.
+  EXPECT_EQ(p.lowestFrames[StepOf(p, "adi")], 13 + 5 + 1 + 1 - 6);
   // In the main program: a mark stack and an argument below the inner call, whose result
   // stays on the stack.
   EXPECT_EQ(p.depths[StepOf(p, "cup", 0)], 13 + 5 + 1 + 5 + 2);
