@@ -1,5 +1,6 @@
 ' The interpreter of kelpmoor images on the Propeller 1: start-up, and the Spin cog's share of
-' the work (standard procedures, sets, blocks, run-time errors) beside the cog of kelpvm.spin.
+' the work (standard procedures, case jumps, string constants, run-time errors) beside the cogs
+' of kelpvm.spin and kelpext.spin.
 '
 ' Built against the program's Spin wrapper: the wrapper (NAME.spi, copied as Diru-V4.spin)
 ' gives the image, the program's name and the opcode numbers. chip/README.md has the design.
@@ -14,14 +15,12 @@ CON
   NIL           = 1_070_001 ' nil, as the P4 interpreter has it: no cell of any store
   NIL_FIELDS    = $1_0000   ' the fields of a nil pointer are no cells either
 
-  ' Sets: a cell that holds a set holds SET_TAG + the number of an entry of the set table; the
-  ' entry gives the cell it belongs to and the 256 elements. Entries come in chunks taken from
-  ' the heap as they are needed.
-  SET_TAG       = $A000_0000
-  ENTRY_LONGS   = 9         ' the owner cell's hub address, then 8 longs of elements
-  CHUNK_ENTRIES = 8
-  CHUNK_LONGS   = ENTRY_LONGS * CHUNK_ENTRIES
-  MAX_CHUNKS    = 64
+  ' Sets: see kelpext.spin.
+  SET_TAG       = ext#SET_TAG
+  ENTRY_LONGS   = ext#ENTRY_LONGS
+  CHUNK_ENTRIES = ext#CHUNK_ENTRIES
+  CHUNK_LONGS   = ext#CHUNK_LONGS
+  MAX_CHUNKS    = ext#MAX_CHUNKS
 
   ' Input, as the P4 interpreter reads text: look-ahead slots hold NOT_READ before a byte is read.
   NOT_READ      = -2
@@ -32,24 +31,39 @@ CON
   EVENT_END     = "E"
   EVENT_ERROR   = "R"
   EVENT_STORE   = "S"
+  EVENT_TIME    = "T"
+
+#ifdef __FLEXSPIN__
+#ifndef __OUTPUT_BYTECODE__
+#error "build the interpreter as Spin bytecode (flexspin --interp=rom): its memory map is that of Spin objects"
+#endif
+#endif
 
 OBJ
-  p4 : "Diru-V4"
-  io : "kelpio"
-  vm : "kelpvm"               ' last: its hub copy becomes part of the store
+  p4  : "Diru-V4"
+  io  : "kelpio"
+  ' Last, where their hub copies become part of the store once their cogs run.
+  ext : "kelpext"
+  ctl : "kelpctl"
+  vm  : "kelpvm"
 
 DAT
 mailbox       long      0[vm#MB_LONGS]
 instr_op      long      0       ' the instruction the interpreter cog hands over
 instr_at      long      0       ' its hub address
+started       long      0       ' the clock when the program started
 table         word      0[128]
 base          long      0       ' hub address of cell 0
 cells         long      0       ' cells in the store
 image         long      0       ' hub address of the image
-core          long      0       ' the interpreter cog + 1
+pasm_cogs     byte      0[3]    ' the PASM cogs of kelpvm, kelpext and kelpctl, each + 1
 chunks        long      0[MAX_CHUNKS]
 chunk_count   long      0
-next_entry    long      0       ' where the search for a free set entry begins
+' What kelpext's and kelpctl's cogs are started on; then the cog address of each opcode's
+' function in kelpext's.
+ext_start     long      0[5]
+ctl_start     long      0[3]
+functions     byte      0[128]
 look0         long      NOT_READ        ' the byte input is at, or -1 at its end
 look1         long      NOT_READ        ' the byte after it
 column        long      0       ' bytes written since the last line end (for messages)
@@ -99,6 +113,23 @@ pairs         byte      p4#Opc_CSPELN, vm#H_SERVICE, p4#Opc_CSPEOF, vm#H_SERVICE
               byte      p4#Opc_STP, vm#H_SERVICE, p4#Opc_STRX_BB, vm#H_STR_BB, p4#Opc_STRX_BW, vm#H_STR_BW
               byte      p4#Opc_TRC, vm#H_SERVICE, p4#Opc_UJC, vm#H_SERVICE, p4#Opc_UJP_A, vm#H_UJP
               byte      p4#Opc_UNI, vm#H_SERVICE, p4#Opc_XJP, vm#H_SERVICE
+
+' The opcodes that kelpext's cog runs, with their functions there; 0 ends the list (the first
+' entry is cspeln's, which is not among them).
+ext_ops       byte      p4#Opc_DVI, ext#F_DVI, p4#Opc_MOD, ext#F_MOD, p4#Opc_MPI, ext#F_MPI
+              byte      p4#Opc_SQI, ext#F_SQI, p4#Opc_SGS, ext#F_SGS, p4#Opc_UNI, ext#F_UNI
+              byte      p4#Opc_INT, ext#F_INT, p4#Opc_DIF, ext#F_DIF, p4#Opc_INN, ext#F_INN
+              byte      p4#Opc_EQUX, ext#F_EQU, p4#Opc_NEQX, ext#F_NEQ, p4#Opc_LESX, ext#F_LES
+              byte      p4#Opc_LEQX, ext#F_LEQ, p4#Opc_GRTX, ext#F_GRT, p4#Opc_GEQX, ext#F_GEQ
+              byte      p4#Opc_MOV_B, ext#F_MOV, p4#Opc_MOV_W, ext#F_MOV
+              byte      p4#Opc_EQUM_W, ext#F_EQUM, p4#Opc_NEQM_W, ext#F_NEQM
+              byte      p4#Opc_LESM_W, ext#F_LESM, p4#Opc_LEQM_W, ext#F_LEQM
+              byte      p4#Opc_GRTM_W, ext#F_GRTM, p4#Opc_GEQM_W, ext#F_GEQM
+              byte      p4#Opc_LDC_B, ext#F_LDC, p4#Opc_LDC_W, ext#F_LDC, 0
+
+' The opcodes of kelpctl's cog, in the order of its C_ constants.
+ctl_ops       byte      p4#Opc_XJP, p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_LCA_B, p4#Opc_LCA_W
+              byte      p4#Opc_INDX_B, p4#Opc_INDX_W, p4#Opc_UJC, p4#Opc_UJP_A
 
 ' The listing name of every opcode, as messages show it: the opcode, then the name with bit 7
 ' set in its last character.
@@ -234,28 +265,32 @@ names         byte      p4#Opc_CSPELN, "cspel", "n" | $80
 PUB main
 '' Moves this cog's Spin stack to the top of the hub RAM (the store will take the place of
 '' the interpreter cog's code once that is loaded), then starts the program.
-#ifdef __FLEXSPIN__
-  start_up
-#else
   coginit(cogid, start_up, $8000 - STACK_LONGS * 4)
-#endif
 
-' Starts the serial line and the interpreter cog, lays out the store behind the program, and
-' runs the instructions that the interpreter cog hands over, until the program ends.
-PRI start_up | top_of_store
+' Starts the serial line and the interpreter's cogs, lays out the store behind the program,
+' and runs the instructions that they hand over, until the program ends.
+PRI start_up | p, top_of_store
   image := p4.BytecodeStart
   io.start
   mailbox[0] := 1
-  core := vm.start(@mailbox, @table, @pairs)
-  ' The cog answers in MB_A once its code is loaded.
-  repeat until long[@mailbox][vm#MB_A >> 2]
-#ifdef __FLEXSPIN__
-  base := (word[$0A] #> word[$0E]) + STACK_LONGS * 4 + 4
-  top_of_store := $8000
-#else
-  base := vm.free_from + 4
+  bytefill(@functions, ext.function(ext#F_NEXT), 128)
+  p := @ext_ops
+  repeat while byte[p]
+    functions[byte[p]] := ext.function(byte[p + 1])
+    p += 2
+  ext_start[0] := @mailbox
+  ext_start[1] := @functions
+  ext_start[2] := @chunks
+  ext_start[3] := @chunk_count
+  pasm_cogs[1] := ext.start(@ext_start)
+  ctl_start[0] := @mailbox
+  ctl_start[1] := @ctl_ops
+  pasm_cogs[2] := ctl.start(@ctl_start)
+  pasm_cogs[0] := vm.start(@mailbox, @table, @pairs)
+  ' Each cog says so once its code is loaded; then its hub copy may go.
+  repeat until ext_start[ext#P_LOADED >> 2] and ctl_start[ctl#P_LOADED >> 2] and long[@mailbox][vm#MB_A >> 2]
+  base := ext.free_from + 4
   top_of_store := $8000 - STACK_LONGS * 4
-#endif
   base := (base + 3) & !3
   cells := (top_of_store - base) >> 2
   longfill(base - 4, 0, cells + 1)
@@ -275,22 +310,28 @@ PRI start_up | top_of_store
   long[@mailbox][vm#MB_CELLS >> 2] := cells
   long[@mailbox][vm#MB_IMG >> 2] := image
   long[@mailbox][vm#MB_TBL >> 2] := @table
+  started := cnt
   mailbox[0] := 0
   serve
 
-' The requests of the interpreter cog, one at a time. Each names the instruction by its entry
-' in the dispatch table, which gives its opcode and its length.
+' The requests of the interpreter's cogs, one at a time. Each names the instruction by its
+' entry in the dispatch table, which gives its opcode and its length. The other commands in the
+' mailbox are for the other cogs.
 PRI serve | command, entry
   repeat
-    repeat until command := mailbox[0]
+    repeat until lookdown(command := mailbox[0] : vm#CMD_ERR, vm#CMD_REFRESH, vm#CMD_SPIN, vm#CMD_GROW)
     entry := reg(vm#MB_OP)
     instr_op := (entry - @table) >> 1
     instr_at := reg(vm#MB_PC) - (word[entry] >> 9) & 7
     case command
-      vm#CMD_OP:      run_instruction
+      vm#CMD_SPIN:   run_instruction
       vm#CMD_REFRESH: refresh(reg(vm#MB_B))
-      vm#CMD_COPY:    copy_set(reg(vm#MB_B), reg(vm#MB_C), reg(vm#MB_D))
       vm#CMD_ERR:     core_error(reg(vm#MB_A), reg(vm#MB_B), reg(vm#MB_C), reg(vm#MB_D))
+      vm#CMD_GROW:
+        ' kelpext's cog needs set entries, and goes on when it has them.
+        add_chunk
+        mailbox[0] := vm#CMD_GROWN
+        next
     mailbox[0] := 0
 
 PRI reg(offset)
@@ -321,92 +362,16 @@ PRI run_instruction | op
       write_procedure(op)
     p4#Opc_CSPRDI, p4#Opc_CSPRDC, p4#Opc_CSPRLN, p4#Opc_CSPGET, p4#Opc_CSPELN, p4#Opc_CSPEOF:
       read_procedure(op)
-    p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_CSPRST:
-      heap_procedure(op)
-    p4#Opc_SGS, p4#Opc_UNI, p4#Opc_INT, p4#Opc_DIF, p4#Opc_INN, p4#Opc_LDC_B, p4#Opc_LDC_W:
-      set_operation(op)
-    p4#Opc_EQUX, p4#Opc_NEQX, p4#Opc_LESX, p4#Opc_LEQX, p4#Opc_GRTX, p4#Opc_GEQX:
-      compare_cells(op)
-    p4#Opc_EQUM_W, p4#Opc_NEQM_W, p4#Opc_LESM_W, p4#Opc_LEQM_W, p4#Opc_GRTM_W, p4#Opc_GEQM_W:
-      compare_blocks(op, reg(vm#MB_A))
-    p4#Opc_MOV_B, p4#Opc_MOV_W:
-      move(reg(vm#MB_A))
-    p4#Opc_INDX_B, p4#Opc_INDX_W:
-      load_indirect(reg(vm#MB_A))
-    p4#Opc_DVI, p4#Opc_MOD, p4#Opc_MPI, p4#Opc_SQI:
-      arithmetic(op)
-    p4#Opc_XJP:
-      case_jump
-    p4#Opc_UJC:
-      fail(@no_case)
-    p4#Opc_LCA_B, p4#Opc_LCA_W:
-      ' The address of a string constant: the hub address of its first character, with bit 31
-      ' set so that no cell address is one.
-      set_reg(vm#MB_SP, reg(vm#MB_SP) + 4)
-      set_top(0, $8000_0000 | (image + reg(vm#MB_A)))
+    p4#Opc_CSPRST:
+      release
     p4#Opc_STP:
       finish
     other:
       fail(string("the chip has no real numbers"))
 
-' div truncates towards zero; mod is never negative and takes a positive divisor.
-PRI arithmetic(op) | a, b
-  b := top(0)
-  case op
-    p4#Opc_SQI:
-      set_top(0, b * b)
-      return
-    p4#Opc_MPI:
-      a := top(1) * b
-    p4#Opc_DVI:
-      if b == 0
-        fail(string("division by zero"))
-      if b == -1
-        a := -top(1)
-      else
-        a := top(1) / b
-    p4#Opc_MOD:
-      if b =< 0
-        fail_number(string("mod by "), b, string(": the divisor must be positive"))
-      a := top(1) // b
-      if a < 0
-        a += b
-  pop(1)
-  set_top(0, a)
-
-' xjp: the index on top selects an entry of the table of ujp (3 bytes) and ujc (1 byte) that
-' follows the instruction.
-PRI case_jump | index, p, n, op
-  index := top(0)
-  pop(1)
-  p := reg(vm#MB_PC)
-  n := 0
-  repeat
-    op := byte[p]
-    if op == p4#Opc_UJP_A
-      if n == index
-        set_reg(vm#MB_PC, image + byte[p + 1] << 8 + byte[p + 2])
-        return
-      p += 3
-    elseif op == p4#Opc_UJC
-      if n == index
-        begin_message
-        say(@no_case)
-        io.raw(" ")
-        say_number(index, true)
-        end_message
-      p++
-    else
-      begin_message
-      say(string("the case index "))
-      say_number(index, true)
-      say(string(" is outside its table of "))
-      say_number(n, true)
-      end_message
-    n++
-
 DAT
 no_case       byte      "no case of the case statement has the value", 0
+no_case_value byte      "no case of the case statement has the value ", 0
 no_set_room   byte      "the store has no room for another set: the program does not fit the chip", 0
 
 '--- files -------------------------------------------------------------------------------------
@@ -680,30 +645,14 @@ PRI digit_value(c, radix)
     return -1
 
 '--- the heap ----------------------------------------------------------------------------------
-PRI heap_procedure(op) | size, place, np, ep, mark
-  np := (reg(vm#MB_NP) - base) >> 2
-  ep := (reg(vm#MB_EP) - base) >> 2
-  case op
-    p4#Opc_CSPNEW:
-      size := top(0)
-      if size < 0
-        fail(string("new of a negative size"))
-      place := np - size
-      if place =< ep
-        fail(string("the heap is exhausted: it meets the stack"))
-      long[store_address(top(1))] := place
-      set_reg(vm#MB_NP, at(place))
-      pop(2)
-    p4#Opc_CSPSAV:
-      long[store_address(top(0))] := np
-      pop(1)
-    p4#Opc_CSPRST:
-      mark := top(0)
-      if below(cells, mark) or mark =< ep
-        fail_number(string("release to "), mark, string(", which mark never gave"))
-      set_reg(vm#MB_NP, at(mark))
-      keep_chunks
-      pop(1)
+' rst (release): the heap ends at a mark again.
+PRI release | mark
+  mark := top(0)
+  if below(cells, mark) or mark =< (reg(vm#MB_EP) - base) >> 2
+    fail_number(string("release to "), mark, string(", which mark never gave"))
+  set_reg(vm#MB_NP, at(mark))
+  keep_chunks
+  pop(1)
 
 ' Unsigned a < b.
 PRI below(a, b)
@@ -741,58 +690,6 @@ PRI cell_value(hub)
     return 0
   return long[hub]
 
-PRI load_indirect(offset) | address
-  address := top(0)
-  if address < 0
-    set_top(0, block_cell(address, offset))
-    return
-  ifnot below(address, cells)
-    bad_address(address)
-  ' Beyond the end of the store the P4 store reads as zeros.
-  set_top(0, 0)
-
-PRI move(count) | src, dst, i
-  src := top(0)
-  dst := top(1)
-  store_address(dst)
-  pop(2)
-  if count =< 0
-    return
-  store_address(dst + count - 1)
-  dst := at(dst)
-  if src < 0
-    repeat i from 0 to count - 1
-      copy_cell(0, dst + i << 2, block_cell(src, i))
-    return
-  store_address(src + count - 1)
-  src := at(src)
-  repeat i from 0 to count - 1
-    copy_cell(src + i << 2, dst + i << 2, long[src + i << 2])
-
-' Cell by cell as integers, as the P4 interpreter compares blocks.
-PRI compare_blocks(op, count) | left, right, i, a, b, order
-  right := top(0)
-  left := top(1)
-  order := 0
-  i := 0
-  repeat while i < count and order == 0
-    a := block_cell(left, i)
-    b := block_cell(right, i++)
-    order := (a < b) - (a > b)
-  pop(1)
-  set_top(0, relation(op, order))
-
-' 1 when the comparison `op` holds of the order of its operands (-1, 0, 1), else 0.
-PRI relation(op, order)
-  case op
-    p4#Opc_EQUX, p4#Opc_EQUM_W: result := order == 0
-    p4#Opc_NEQX, p4#Opc_NEQM_W: result := order <> 0
-    p4#Opc_LESX, p4#Opc_LESM_W: result := order < 0
-    p4#Opc_LEQX, p4#Opc_LEQM_W: result := order =< 0
-    p4#Opc_GRTX, p4#Opc_GRTM_W: result := order > 0
-    other:                      result := order => 0
-  result &= 1
-
 '--- sets --------------------------------------------------------------------------------------
 PRI entry_hub(number)
   return chunks[number / CHUNK_ENTRIES] + (number // CHUNK_ENTRIES) * (ENTRY_LONGS * 4)
@@ -817,47 +714,15 @@ PRI set_at(hub) : entry
 PRI member(entry, e)
   return long[entry + 4 + (e >> 5) << 2] >> (e & 31) & 1
 
-' Gives the cell at hub address `hub` a set of its own (the entry it has, or a new one) and
-' returns the entry; the elements are left as they were.
-PRI own_set(hub) | entry, number
-  if entry := entry_of(hub)
-    return entry
-  number := free_entry
-  entry := entry_hub(number)
-  long[entry] := hub
-  long[hub] := SET_TAG | number
-  return entry
-
-PRI free_entry | count, number, entry, owner
-  repeat 2
-    count := chunk_count * CHUNK_ENTRIES
-    repeat count
-      number := next_entry
-      if ++next_entry => count
-        next_entry := 0
-      entry := entry_hub(number)
-      owner := long[entry]
-      ' An entry is free when no live cell of the store holds its set any more.
-      if owner == 0 or not live(owner) or long[owner] <> SET_TAG | number
-        return number
-    add_chunk
-  fail(@no_set_room)
-
-' Cells of the stack up to its top, and of the heap.
-PRI live(hub)
-  return hub =< reg(vm#MB_SP) or hub => reg(vm#MB_NP)
-
 ' A chunk of entries comes from the heap, as a new of its cells would.
 PRI add_chunk | place
-  if chunk_count == MAX_CHUNKS
-    return
   place := reg(vm#MB_NP) - CHUNK_LONGS << 2
-  if place =< reg(vm#MB_EP)
-    return
+  if chunk_count == MAX_CHUNKS or place =< reg(vm#MB_EP)
+    fail(@no_set_room)
   longfill(place, 0, CHUNK_LONGS)
   chunks[chunk_count++] := place
   set_reg(vm#MB_NP, place)
-  set_reg(vm#MB_STALE, reg(vm#MB_STALE) | %100)
+  set_reg(vm#MB_STALE, reg(vm#MB_STALE) | vm#SETS)
 
 ' After a release, the chunks of entries that the heap gave back move below its new end, the
 ' highest first, so that none is overwritten before it has moved.
@@ -882,100 +747,21 @@ PRI keep_chunks | i, highest, place, old, j
     chunks[highest] := place
     set_reg(vm#MB_NP, place)
 
-' Copies a cell from hub address `src` (0: none) to `dst`, with the set it holds.
-PRI copy_cell(src, dst, value) | entry
-  if src and (entry := entry_of(src))
-    longmove(own_set(dst) + 4, entry + 4, 8)
-  else
-    long[dst] := value
-
-' A copy the interpreter cog asks for; `popped`: the cell copied from lets its set go.
-PRI copy_set(src, dst, popped) | entry
-  copy_cell(src, dst, long[src])
-  if popped and (entry := entry_of(src))
-    long[entry] := 0
-
-PRI set_operation(op) | sp, left, right, e, i, record, bytes
-  sp := reg(vm#MB_SP)
-  case op
-    p4#Opc_SGS:
-      e := long[sp]
-      if below($FF, e)
-        fail_number(string("the set element "), e, string(" is outside the sets of 0 to 255"))
-      left := own_set(sp)
-      longfill(left + 4, 0, 8)
-      long[left + 4 + (e >> 5) << 2] := |< (e & 31)
-    p4#Opc_LDC_B, p4#Opc_LDC_W:
-      record := image + reg(vm#MB_A)
-      bytes := byte[record]
-      sp += 4
-      set_reg(vm#MB_SP, sp)
-      long[sp] := 0
-      left := own_set(sp)
-      longfill(left + 4, 0, 8)
-      ' The record's bytes hold the highest elements first.
-      repeat i from 0 to bytes - 1
-        e := byte[record + bytes - i]
-        if i > 31
-          if e
-            fail(string("a set constant holds an element above 255"))
-        else
-          byte[left + 4 + i] := e
-    p4#Opc_INN:
-      right := set_at(sp)
-      e := long[sp - 4]
-      long[right] := 0
-      pop(1)
-      set_top(0, (not below($FF, e) and member(right, e)) & 1)
-    other:
-      right := set_at(sp)
-      left := set_at(sp - 4)
-      repeat i from 1 to 8
-        case op
-          p4#Opc_UNI: long[left][i] |= long[right][i]
-          p4#Opc_INT: long[left][i] &= long[right][i]
-          p4#Opc_DIF: long[left][i] &= !long[right][i]
-      long[right] := 0
-      pop(1)
-
-' A comparison whose operands both look like sets: sets are compared by their elements (=, <>,
-' and inclusion), anything else as integers.
-PRI compare_cells(op) | sp, left, right, a, b, i, holds
-  sp := reg(vm#MB_SP)
-  ifnot left := entry_of(sp - 4)
-    a := long[sp - 4]
-    b := long[sp]
-    pop(1)
-    set_top(0, relation(op, (a < b) - (a > b)))
-    return
-  right := set_at(sp)
-  case op
-    p4#Opc_LESX, p4#Opc_GRTX:
-      fail(string("sets are not ordered by < or >"))
-  holds := true
-  repeat i from 1 to 8
-    a := long[left][i]
-    b := long[right][i]
-    case op
-      p4#Opc_EQUX: holds &= a == b
-      p4#Opc_NEQX: holds &= a == b
-      p4#Opc_LEQX: holds &= a & !b == 0
-      p4#Opc_GEQX: holds &= b & !a == 0
-  if op == p4#Opc_NEQX
-    holds := not holds
-  long[right] := 0
-  long[left] := 0
-  pop(1)
-  set_top(0, holds & 1)
-
 '--- the end, and run-time errors --------------------------------------------------------------
 PRI finish
+#ifdef SIMULATION
+  ' The host learns how many clock cycles the program took.
+  io.event(EVENT_TIME)
+  say_number(cnt - started, false)
+  io.raw(LF)
+#endif
   io.event(EVENT_END)
   stop_all
 
-PRI stop_all
-  if core
-    cogstop(core - 1)
+PRI stop_all | i
+  repeat i from 0 to 2
+    if pasm_cogs[i]
+      cogstop(pasm_cogs[i] - 1)
   io.stop
   cogstop(cogid)
 
@@ -988,6 +774,23 @@ PRI core_error(kind, value, low, high)
     vm#E_NIL:       fail(string("nil pointer used"))
     vm#E_POINTER:   fail_number(string("invalid pointer "), value, 0)
     vm#E_ADDRESS:   bad_address(value)
+    ext#E_DIVZERO:  fail(string("division by zero"))
+    ext#E_MOD:      fail_number(string("mod by "), value, string(": the divisor must be positive"))
+    ext#E_NOTSET:   fail(string("a set operation on a value that is not a set"))
+    ext#E_ELEMENT:  fail_number(string("the set element "), value, string(" is outside the sets of 0 to 255"))
+    ext#E_UNORDERED: fail(string("sets are not ordered by < or >"))
+    ext#E_SETROOM:  fail(@no_set_room)
+    ctl#E_NOCASE:   fail_number(@no_case_value, value, 0)
+    ctl#E_CASEINDEX:
+      begin_message
+      say(string("the case index "))
+      say_number(value, true)
+      say(string(" is outside its table of "))
+      say_number(low, true)
+      end_message
+    ctl#E_UJC:      fail(@no_case)
+    ctl#E_NEGATIVE: fail(string("new of a negative size"))
+    ctl#E_HEAP:     fail(string("the heap is exhausted: it meets the stack"))
 
 PRI range_error(what, value, low, high)
   begin_message

@@ -30,6 +30,13 @@ CON
   CMD_ERR     = 2           ' a run-time error: MB_A the kind, MB_B to MB_D its values
   CMD_REFRESH = 3           ' the Spin cog reads the byte of the file whose buffer is at MB_B
   CMD_COPY    = 4           ' the cell at MB_B goes to MB_C with its set; MB_D: and lets it go
+  ' Commands between the other cogs: kelpext's cog passes an instruction on to kelpctl's
+  ' (CMD_CTL), which passes it on to the Spin cog (CMD_SPIN); kelpext's asks the Spin cog for
+  ' set entries (CMD_GROW) and goes on when it has them (CMD_GROWN).
+  CMD_SPIN    = 5
+  CMD_GROW    = 6
+  CMD_GROWN   = 7
+  CMD_CTL     = 8
 
   ' Bits of MB_STALE: the buffers of input and prd are not yet read; sets exist (so that copies
   ' of cells must look for them).
@@ -206,7 +213,7 @@ run_lod_bb    call      #frame
               add       pc, #1
 lod_at        shl       a, #2
               add       a, fr
-load_a        tjnz      stale, #load_slow
+load_a        tjnz      has_sets, #load_slow
               rdlong    a, a
               jmp       #push_a
 
@@ -228,6 +235,8 @@ run_lda_bw    call      #frame
 
 run_ldo_b     rdbyte    a, pc
               add       pc, #1
+              cmp       a, #5 wz
+        if_z  jmp       #ldo_input
 ldo_at        shl       a, #2
               add       a, base
               jmp       #load_a
@@ -235,10 +244,18 @@ ldo_at        shl       a, #2
 run_ldo_w     call      #fetch_w
               jmp       #ldo_at
 
-' A load while a file buffer is not yet read or sets exist: the cell at hub address a is read
-' after its file's byte, and a set it holds is copied with it.
+' input^ (ldo 5) while the byte input is at is not yet read: the Spin cog reads it first.
+ldo_input     test      stale, #STALE_INPUT wz
+        if_z  jmp       #ldo_at
+              mov       b, base
+              add       b, #20
+              mov       cmd, #CMD_REFRESH
+              call      #call_spin
+              call      #reload
+              jmp       #ldo_at
+
+' A load while sets exist: a set that the cell at hub address a holds is copied with it.
 load_slow     mov       b, a
-              call      #refresh
               rdlong    a, b
               wrlong    tos, sp
               add       sp, #4
@@ -288,7 +305,7 @@ sto_bad       mov       b, a
 
 ' Stores tos at hub address a. While sets exist a set goes to its new cell with its elements,
 ' and its stack cell lets them go.
-store         tjnz      stale, #store_slow
+store         tjnz      has_sets, #store_slow
               wrlong    tos, a
 store_ret     ret
 store_slow    mov       b, sp
@@ -311,11 +328,10 @@ ind_at        cmp       tos, cells wc
         if_nc jmp       #service_at
               shl       b, #2
               add       b, base
-              tjnz      stale, #ind_slow
+              tjnz      has_sets, #ind_slow
               rdlong    tos, b
               jmp       #loop
-ind_slow      call      #refresh
-              rdlong    tos, b
+ind_slow      rdlong    tos, b
               mov       c, sp
               mov       d, #0
               call      #copy_set
@@ -427,8 +443,7 @@ run_geq       call      #compare
 
 compare       sub       sp, #4
               rdlong    a, sp
-              test      stale, #SETS wz
-        if_z  jmp       #compare_cells
+              tjz       has_sets, #compare_cells
               mov       t, a
               shr       t, #29
               cmp       t, #%101 wz
@@ -626,26 +641,10 @@ fail          mov       cmd, #CMD_ERR
               call      #call_spin
               jmp       #$
 
-' Reads the byte of a file into its buffer cell at hub address b first, while it is not yet
-' read.
-refresh       test      stale, #STALE_INPUT | STALE_PRD wz
-        if_z  jmp       #refresh_ret
-              mov       t, b
-              sub       t, base
-              andn      t, #8
-              cmp       t, #20 wz
-        if_nz jmp       #refresh_ret
-              mov       cmd, #CMD_REFRESH
-              call      #call_spin
-              call      #reload
-refresh_ret   ret
-
-' Copies the cell at hub address b to c through the Spin cog when sets exist and tos looks
-' like one (its top bits %101); d = 1: the cell at b is a stack cell that lets its set go. d
-' comes back 0 when the Spin cog made the copy.
-copy_set      test      stale, #SETS wz
-        if_z  jmp       #copy_set_ret
-              mov       t, tos
+' Copies the cell at hub address b to c through kelpext's cog when tos looks like a set (its
+' top bits %101; sets exist); d = 1: the cell at b is a stack cell that lets its set go. d
+' comes back 0 when the copy is made.
+copy_set      mov       t, tos
               shr       t, #29
               cmp       t, #%101 wz
         if_nz jmp       #copy_set_ret
@@ -673,12 +672,15 @@ call_spin     wrlong    tos, sp
         if_nz jmp       #:wait
 call_spin_ret ret
 
-' The registers pc .. ep and stale from the mailbox; the top of the stack from the hub.
+' The registers pc .. ep and stale (and has_sets, its SETS bit) from the mailbox; the top of the
+' stack from the hub.
 reload        mov       t, mb
               add       t, #MB_PC
               movd      get_next, #pc
               mov       k, #6
               call      #get_block
+              mov       has_sets, stale
+              and       has_sets, #SETS
               rdlong    tos, sp
 reload_ret    ret
 
@@ -793,6 +795,7 @@ img           res       1
 tbl           res       1
 mb            res       1
 tos           res       1
+has_sets      res       1
 t             res       1
 k             res       1
               fit       496

@@ -41,16 +41,17 @@ void ConsoleDecoder::Feed(std::string_view bytes, LinkOutput& out) {
           state_ = State::Done;
         } else if (c == 'R') {
           state_ = State::Error;
-        } else if (c == 'S') {
-          out.storeCells = 0;
-          state_ = State::Store;
+        } else if (c == 'S' || c == 'T') {
+          number_ = c == 'S' ? &out.storeCells : &out.cycles;
+          *number_ = 0;
+          state_ = State::Number;
         }
         break;
-      case State::Store:
+      case State::Number:
         if (c == '\n') {
           state_ = State::Output;
-        } else if (c >= '0' && c <= '9' && out.storeCells < 100'000'000) {
-          out.storeCells = out.storeCells * 10 + (c - '0');
+        } else if (c >= '0' && c <= '9' && *number_ < 1'000'000'000'000) {
+          *number_ = *number_ * 10 + (c - '0');
         }
         break;
       case State::Error:

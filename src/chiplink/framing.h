@@ -24,13 +24,15 @@ struct LinkOutput {
   std::string error;   // the run-time error message line, without its line end
   bool ended = false;  // the program ended (normally or with its error)
   bool failed = false; // the program stopped with a run-time error
-  long storeCells = -1; // the cells of the store that the chip laid out, once it says
+  long long storeCells = -1; // the cells of the store that the chip laid out, once it says
+  long long cycles = -1; // the clock cycles the program took, once it has ended
 };
 
 // Reads the output of a build made for simulation, which frames it: DLE DLE is a DLE of the
 // program's, DLE "C" a carriage return (the simulator's console writes none), DLE "E" the end
 // of the program, DLE "R" a run-time error, whose message runs to the next line feed, and
-// DLE "S" the size of the store in cells, in decimal up to a line feed, at the start.
+// DLE "S" the size of the store in cells, in decimal up to a line feed, at the start, and
+// DLE "T" the clock cycles the program took, the same way, before its end.
 class ConsoleDecoder {
  public:
   // Takes the next bytes; what they complete is added to `out`. Bytes after the end are
@@ -38,7 +40,8 @@ class ConsoleDecoder {
   void Feed(std::string_view bytes, LinkOutput& out);
 
  private:
-  enum class State { Output, Escape, Error, Store, Done };
+  enum class State { Output, Escape, Error, Number, Done };
+  long long* number_ = nullptr;  // what the decimal number being read is
   State state_ = State::Output;
 };
 

@@ -20,13 +20,17 @@ constexpr std::string_view kHelp =
     "\n"
     "  --serial         the binary is a build for a real chip and talks on the serial pins\n"
     "                   (31 receive, 30 transmit, 115200 baud); without it, a build made for\n"
-    "                   simulation, on the simulator's console\n"
+    "                   simulation, on the simulator's console; such a build cannot tell\n"
+    "                   the host that the program has ended, so a run that the cycles cut\n"
+    "                   short counts as ended too\n"
     "  --cycles N       stop a program that has not ended after N clock cycles of the 80 MHz\n"
-    "                   chip (default 2000000000, 25 seconds; at most 2147483647)\n"
+    "                   chip (default 2000000000, 25 seconds; at most 8589934588)\n"
     "  --spinsim PATH   the simulator to run (default: $KELPMOOR_SPINSIM, else spinsim on\n"
     "                   the PATH)\n"
     "  --show-store     say at the end how many cells the store had (a build for simulation\n"
     "                   tells)\n"
+    "  --show-time      say at the end how many clock cycles the program took, from its\n"
+    "                   start to its end (a build for simulation tells)\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -84,7 +88,7 @@ template <typename Say>
 int Outcome(const SimulationOptions& options, const Collected& collected, int status, Say say) {
   const LinkOutput& out = collected.out;
   if (collected.outputFailed) {
-    say("cannot write the program's output: " +
+    say("cannot write the program's output to standard output: " +
         collected.platform->StandardOutput().FailureReason());
     return SimulationFailed;
   }
@@ -110,8 +114,10 @@ int RunSimulation(const SimulationOptions& options, Platform& platform, Simulato
   };
   const std::string input = FrameInput(ReadAll(platform.StandardInput()));
   // -p: the PASM Spin interpreter, cycle-exact; -b: that and the serial port on pins 30 and 31.
+  // The simulator's limit is in steps of four clock cycles.
   std::vector<std::string> arguments = {options.serial ? "-b" : "-p",
-                                        "-" + std::to_string(options.cycles), options.binary};
+                                        "-" + std::to_string((options.cycles + 3) / 4),
+                                        options.binary};
   Collected collected{&platform, {}, {}, {}, options.serial};
   std::string failure;
   const int status =
@@ -126,6 +132,9 @@ int RunSimulation(const SimulationOptions& options, Platform& platform, Simulato
   // Said last, so that a run-time error stays the first line on standard error.
   if (options.showStore && collected.out.storeCells >= 0) {
     say("the store had " + Decimal(collected.out.storeCells) + " cells");
+  }
+  if (options.showTime && collected.out.cycles >= 0) {
+    say("the program took " + Decimal(collected.out.cycles) + " clock cycles");
   }
   return result;
 }
@@ -153,6 +162,8 @@ int RunSimulatorCommand(const std::vector<std::string_view>& arguments, Platform
       }
     } else if (line.Is("--show-store")) {
       options.showStore = true;
+    } else if (line.Is("--show-time")) {
+      options.showTime = true;
     } else if (line.Is("--spinsim")) {
       if (std::optional<std::string_view> value = line.Value()) options.simulator = *value;
     } else {

@@ -33,14 +33,15 @@ struct SimulationOptions {
   // A build for a real chip, on the serial pins; otherwise one made for simulation, on the
   // simulator's console.
   bool serial = false;
-  // The limit of simulated time, in clock cycles of the 80 MHz chip (the simulator counts
-  // them in 32 bits).
+  // The limit of simulated time, in clock cycles of the 80 MHz chip. The simulator counts
+  // steps of four cycles, in 32 bits.
   int64_t cycles = 2'000'000'000;
-  // Say at the end how many cells the chip's store had.
+  // Say at the end how many cells the chip's store had, and how many clock cycles it ran.
   bool showStore = false;
+  bool showTime = false;
 };
 
-inline constexpr int64_t kMaxSimulatedCycles = 2'147'483'647;
+inline constexpr int64_t kMaxSimulatedCycles = 4 * int64_t{2'147'483'647};
 inline constexpr int SimulationEnded = 0;
 inline constexpr int SimulationFailed = 1;
 inline constexpr int SimulationRunTimeError = 2;

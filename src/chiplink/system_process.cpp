@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "chiplink/simulation.h"
+#include "driver/interrupts.h"
 
 namespace kelpmoor {
 
@@ -31,9 +33,12 @@ class SystemProcess : public SimulatorProcess {
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    // A signal that ends this process ends the child too: none may come between the child's
+    // start and the moment the handlers know it.
+    std::optional<EndingSignalsHeldBack> heldBack(std::in_place);
     const pid_t child = fork();
-    if (child < 0) return Fail(failure, "cannot start " + program + ": " + std::strerror(errno));
     if (child == 0) {
+      heldBack->InTheChild();
       dup2(toChild[0], 0);
       dup2(fromChild[1], 1);
       close(toChild[0]);
@@ -46,6 +51,13 @@ class SystemProcess : public SimulatorProcess {
       const int error = errno;
       (void)!write(execFailure[1], &error, sizeof error);
       _exit(127);
+    }
+    const int forkError = errno;
+    std::optional<ChildThatEndsWithUs> endsWithUs;
+    if (child > 0) endsWithUs.emplace(child);
+    heldBack.reset();
+    if (child < 0) {
+      return Fail(failure, "cannot start " + program + ": " + std::strerror(forkError));
     }
     close(toChild[0]);
     close(fromChild[1]);

@@ -1,7 +1,9 @@
 // kelpmoor-dis: reads an image (and, if given, its listing) and writes its disassembly.
 #include "dis/dis_command.h"
 
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "bytecode/image_decoder.h"
@@ -49,12 +51,43 @@ std::optional<std::string> ReadInput(const CommandLineTool& tool, std::string_vi
   }
 }
 
-// Writes text on standard output; false after saying why it could not.
-bool WriteOutput(const CommandLineTool& tool, const std::string& text) {
+// Ends the disassembly at a write to standard output that fails.
+struct OutputFailed {};
+
+// Standard output, written in blocks as the lines come.
+class StandardOutputRows : public RowSink {
+ public:
+  explicit StandardOutputRows(ByteSink& out) : out_(out) {}
+  void Lines(std::string_view lines) override {
+    held_.append(lines);
+    if (held_.size() >= kBlock) Flush();
+  }
+  void Flush() {
+    if (!held_.empty() && !out_.Write(held_)) throw OutputFailed{};
+    held_.clear();
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t{1} << 16;
+  ByteSink& out_;
+  std::string held_;
+};
+
+// Writes the lines that `write` makes on standard output; false after saying why they could
+// not be written.
+template <typename Write>
+bool WriteOutput(const CommandLineTool& tool, Write write) {
   ByteSink& out = tool.platform().StandardOutput();
-  if (out.Write(text)) return true;
-  tool.Say("cannot write the output: " + out.FailureReason());
-  return false;
+  StandardOutputRows rows(out);
+  try {
+    write(rows);
+    rows.Flush();
+    return true;
+  } catch (const OutputFailed&) {
+    const std::string reason = out.FailureReason();
+    tool.Say("cannot write the output: " + (reason.empty() ? "unknown error" : reason));
+    return false;
+  }
 }
 
 int WriteLineTable(const CommandLineTool& tool, std::string_view listing) {
@@ -67,14 +100,14 @@ int WriteLineTable(const CommandLineTool& tool, std::string_view listing) {
     tool.Say(reason);
     return DisBadInput;
   }
-  return WriteOutput(tool, LineTable(*map)) ? DisSuccess : DisBadInput;
+  return WriteOutput(tool, [&](RowSink& rows) { rows.Lines(LineTable(*map)); }) ? DisSuccess
+                                                                                : DisBadInput;
 }
 
-// The disassembly with the source lines of the image's map, or nothing after saying why there
-// is none.
-std::optional<std::string> WithSource(const CommandLineTool& tool,
+// The source map of the image, for --source, or nothing after saying why there is none.
+std::optional<SourceMap> MapForSource(const CommandLineTool& tool,
                                       const std::vector<std::string_view>& paths,
-                                      const std::string& image, const std::string& disassembly) {
+                                      const std::string& image) {
   ProgramFiles program = ProgramFilesOf(paths.back());
   if (paths.size() == 2) program.assemblyListing = std::string(paths[1]);
   const std::string imageName(paths[0]);
@@ -82,40 +115,12 @@ std::optional<std::string> WithSource(const CommandLineTool& tool,
   std::string reason;
   std::optional<SourceMap> map =
       LoadSourceMap(program, &toMap, PlatformReader(tool.platform()), reason);
-  if (!map) {
-    tool.Say("no source lines for " + imageName + ": " + reason);
-    return std::nullopt;
-  }
-  return WithSourceLines(*map, disassembly);
+  if (!map) tool.Say("no source lines for " + imageName + ": " + reason);
+  return map;
 }
 
-}  // namespace
-
-int RunDisassembler(const std::vector<std::string_view>& arguments, Platform& platform) {
-  const CommandLineTool tool("kelpmoor-dis", kHelp, DisUsageError, platform);
-  CommandLine line(arguments);
-  bool source = false;
-  bool lines = false;
-  while (line.NextOption()) {
-    if (line.Is("--source")) {
-      source = true;
-    } else if (line.Is("--lines")) {
-      lines = true;
-    } else {
-      line.RejectOption();
-    }
-  }
-  if (std::optional<int> answered = tool.Answer(line)) return *answered;
-  const std::vector<std::string_view>& paths = line.Operands();
-  if (lines) {
-    if (source || paths.size() != 1) return tool.UsageError("--lines takes one listing alone");
-    return WriteLineTable(tool, paths[0]);
-  }
-  if (paths.empty()) return tool.UsageError("no image given");
-  if (paths.size() > 2) {
-    return tool.UsageError("too many arguments: '" + std::string(paths[2]) + "'");
-  }
-
+int DisassembleImage(const CommandLineTool& tool, const std::vector<std::string_view>& paths,
+                     bool source) {
   const std::optional<std::string> image = ReadInput(tool, paths[0]);
   if (!image) return DisBadInput;
   std::optional<std::string> listing;
@@ -137,9 +142,54 @@ int RunDisassembler(const std::vector<std::string_view>& arguments, Platform& pl
                std::string(paths[0]) + "; its labels are not used");
     }
   }
-  std::optional<std::string> disassembly = Disassemble(*decoded.image, useLabels ? &labels : nullptr);
-  if (source && !(disassembly = WithSource(tool, paths, *image, *disassembly))) return DisBadInput;
-  return WriteOutput(tool, *disassembly) ? DisSuccess : DisBadInput;
+  std::optional<SourceMap> map;
+  if (source && !(map = MapForSource(tool, paths, *image))) return DisBadInput;
+  const bool written = WriteOutput(tool, [&](RowSink& rows) {
+    if (!map) return Disassemble(*decoded.image, useLabels ? &labels : nullptr, rows);
+    SourceLineRows withSource(*map, rows);
+    Disassemble(*decoded.image, useLabels ? &labels : nullptr, withSource);
+  });
+  return written ? DisSuccess : DisBadInput;
+}
+
+}  // namespace
+
+int RunDisassembler(const std::vector<std::string_view>& arguments, Platform& platform) {
+  const CommandLineTool tool("kelpmoor-dis", kHelp, DisUsageError, platform);
+  CommandLine line(arguments);
+  bool source = false;
+  bool lines = false;
+  while (line.NextOption()) {
+    if (line.Is("--source")) {
+      source = true;
+    } else if (line.Is("--lines")) {
+      lines = true;
+    } else {
+      line.RejectOption();
+    }
+  }
+  if (std::optional<int> answered = tool.Answer(line)) return *answered;
+  const std::vector<std::string_view>& paths = line.Operands();
+  if (lines && (source || paths.size() != 1)) {
+    return tool.UsageError("--lines takes one listing alone");
+  }
+  if (paths.empty()) return tool.UsageError("no image given");
+  if (paths.size() > 2) {
+    return tool.UsageError("too many arguments: '" + std::string(paths[2]) + "'");
+  }
+  // Running out of memory is one message, as in the runner, never an abort.
+  const auto outOfMemory = [&] {
+    tool.Say("out of memory " + std::string(lines ? "reading" : "disassembling") + " '" +
+             std::string(paths[0]) + "'");
+    return DisBadInput;
+  };
+  try {
+    return lines ? WriteLineTable(tool, paths[0]) : DisassembleImage(tool, paths, source);
+  } catch (const std::bad_alloc&) {
+    return outOfMemory();
+  } catch (const std::length_error&) {
+    return outOfMemory();
+  }
 }
 
 }  // namespace kelpmoor

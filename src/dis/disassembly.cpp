@@ -22,8 +22,8 @@ void PadTo(std::string& row, size_t column) {
 
 class RowWriter {
  public:
-  RowWriter(const DecodedImage& image, const ListingLabels* labels)
-      : image_(image), labels_(labels) {}
+  RowWriter(const DecodedImage& image, const ListingLabels* labels, RowSink& rows)
+      : image_(image), labels_(labels), rows_(rows) {}
 
   // The rows of `length` bytes at `address`: a first row with the name and the text, then
   // continuation rows of ten bytes each, as the listing writes a long line.
@@ -59,7 +59,7 @@ class RowWriter {
     return text.empty() ? *name + ":" : *name + ": " + text;
   }
 
-  std::string& Out() { return out_; }
+  RowSink& Rows() { return rows_; }
 
  private:
   void AppendBytes(std::string& row, uint32_t address, uint32_t count) const {
@@ -70,13 +70,14 @@ class RowWriter {
   }
 
   void End(std::string& row) {
-    out_ += TrimTrailingBlanks(row);
-    out_ += '\n';
+    row.resize(TrimTrailingBlanks(row).size());
+    row += '\n';
+    rows_.Lines(row);
   }
 
   const DecodedImage& image_;
   const ListingLabels* labels_;
-  std::string out_;
+  RowSink& rows_;
 };
 
 // A string in Pascal's notation: quotes doubled, other characters outside printable ASCII as
@@ -205,15 +206,19 @@ std::string Plural(uint32_t count, std::string_view one, std::string_view many) 
   return Decimal(count) + " " + std::string(count == 1 ? one : many);
 }
 
-void WriteSummary(std::string& out, const DecodedImage& image, const Counts& counts,
-                  const RowWriter& writer) {
+void WriteSummary(RowWriter& writer, const DecodedImage& image, const Counts& counts) {
+  std::string out;
   const uint32_t size = static_cast<uint32_t>(image.bytes.size());
+  const std::string beside = " bytes of the Propeller's hub RAM beside the interpreter (" +
+                             Decimal(ChipInterpreterBytes) + " bytes)";
   out += "\n; image: " + Plural(size, "byte", "bytes");
-  if (size <= HubRamBytes) {
-    out += ", fits the " + Decimal(HubRamBytes) + " bytes of the Propeller's hub RAM\n";
+  if (size <= HubRamBytes - ChipInterpreterBytes) {
+    const uint32_t cells = (HubRamBytes - ChipInterpreterBytes - size) / ChipCellBytes;
+    out += ", fits the " + Decimal(HubRamBytes) + beside + " with a store of " +
+           Plural(cells, "cell", "cells") + "\n";
   } else {
-    out += ", " + Decimal(size - HubRamBytes) + " bytes too many for the " + Decimal(HubRamBytes) +
-           " bytes of the Propeller's hub RAM\n";
+    out += ", " + Plural(size - (HubRamBytes - ChipInterpreterBytes), "byte", "bytes") +
+           " too many for the " + Decimal(HubRamBytes) + beside + "\n";
   }
   out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +
@@ -227,12 +232,13 @@ void WriteSummary(std::string& out, const DecodedImage& image, const Counts& cou
          " integer bounds, " + Plural(counts.records[2], "string", "strings") + ", " +
          Plural(counts.records[3], "set", "sets") + "\n";
   out += "; data: " + Plural(counts.dataBytes, "byte", "bytes") + " not reached\n";
+  writer.Rows().Lines(out);
 }
 
 }  // namespace
 
-std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) {
-  RowWriter writer(image, labels);
+void Disassemble(const DecodedImage& image, const ListingLabels* labels, RowSink& rows) {
+  RowWriter writer(image, labels, rows);
   Counts counts;
   for (const ImageRow& row : image.rows) {
     switch (row.kind) {
@@ -266,8 +272,13 @@ std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) 
         break;
     }
   }
-  WriteSummary(writer.Out(), image, counts, writer);
-  return std::move(writer.Out());
+  WriteSummary(writer, image, counts);
+}
+
+std::string Disassemble(const DecodedImage& image, const ListingLabels* labels) {
+  TextRows whole;
+  Disassemble(image, labels, whole);
+  return std::move(whole.text);
 }
 
 }  // namespace kelpmoor

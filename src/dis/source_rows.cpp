@@ -21,28 +21,35 @@ bool RowAddress(std::string_view row, uint32_t& address) {
 
 }  // namespace
 
-std::string WithSourceLines(const SourceMap& map, std::string_view disassembly) {
-  std::string text;
-  int current = 0;
-  int highest = 0;
-  while (!disassembly.empty()) {
-    const size_t end = disassembly.find('\n');
-    const std::string_view row =
-        disassembly.substr(0, end == std::string_view::npos ? disassembly.size() : end + 1);
-    disassembly.remove_prefix(row.size());
-    uint32_t address = 0;
-    const MappedInstruction* instruction =
-        RowAddress(row, address) ? map.InstructionAt(address) : nullptr;
-    if (instruction && instruction->line != 0 && instruction->line != current) {
-      current = instruction->line;
-      for (int line = current > highest ? highest + 1 : current; line <= current; ++line) {
-        text += SourceLineRow(map, line) + "\n";
-      }
-      if (current > highest) highest = current;
-    }
-    text += row;
+void SourceLineRows::Lines(std::string_view lines) {
+  while (!lines.empty()) {
+    const size_t end = lines.find('\n');
+    const std::string_view row = lines.substr(0, end == std::string_view::npos ? lines.size() : end + 1);
+    lines.remove_prefix(row.size());
+    Row(row);
   }
-  return text;
+}
+
+void SourceLineRows::Row(std::string_view row) {
+  uint32_t address = 0;
+  const MappedInstruction* instruction =
+      RowAddress(row, address) ? map_.InstructionAt(address) : nullptr;
+  if (instruction && instruction->line != 0 && instruction->line != current_) {
+    current_ = instruction->line;
+    std::string above;
+    for (int line = current_ > highest_ ? highest_ + 1 : current_; line <= current_; ++line) {
+      above += SourceLineRow(map_, line) + "\n";
+    }
+    rows_.Lines(above);
+    if (current_ > highest_) highest_ = current_;
+  }
+  rows_.Lines(row);
+}
+
+std::string WithSourceLines(const SourceMap& map, std::string_view disassembly) {
+  TextRows whole;
+  SourceLineRows(map, whole).Lines(disassembly);
+  return std::move(whole.text);
 }
 
 }  // namespace kelpmoor

@@ -2,6 +2,7 @@
 // that a program reads and writes as it runs are seen so.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ class ByteSource {
   virtual bool Failed() const { return false; }
 };
 
+// Bytes a writer has taken but not yet handed to its sink, laid out so that a signal handler
+// can still write them out: each byte is in place before the count that covers it, and
+// `handing` is set while the writer hands them on (the handler then leaves them to it).
+struct HeldBytes {
+  static constexpr size_t kCapacity = size_t{1} << 16;
+  std::atomic<size_t> count{0};
+  std::atomic<bool> handing{false};
+  char bytes[kCapacity];
+};
+static_assert(std::atomic<size_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "a signal handler reads the count and the flag");
+
 // Where the bytes of an output text go.
 class ByteSink {
  public:
@@ -26,6 +39,12 @@ class ByteSink {
   virtual bool Write(std::string_view bytes) = 0;
   // Why the last write failed, as the system says it; empty when it does not say.
   virtual std::string FailureReason() const { return {}; }
+  // Whether a person reads it as it comes (a terminal), so that it is written line by line.
+  virtual bool IsTerminal() const { return false; }
+  // Learns where its writer holds bytes not yet written (nullptr: nowhere any more), so that a
+  // signal that ends the process still writes them out; a sink of the real platform's
+  // standard streams does that.
+  virtual void Hold(const HeldBytes* held) { (void)held; }
 };
 
 }  // namespace kelpmoor

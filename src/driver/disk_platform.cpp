@@ -15,16 +15,19 @@
 #include <io.h>
 #define KELPMOOR_ISATTY(fd) _isatty(fd)
 #define KELPMOOR_READ _read
+#define KELPMOOR_WRITE _write
 #define KELPMOOR_FILENO _fileno
 #else
 #include <langinfo.h>
 #include <unistd.h>
 #define KELPMOOR_ISATTY(fd) isatty(fd)
 #define KELPMOOR_READ ::read
+#define KELPMOOR_WRITE ::write
 #define KELPMOOR_FILENO fileno
 #endif
 #include <clocale>
 
+#include "driver/interrupts.h"
 #include "driver/text.h"
 
 namespace kelpmoor {
@@ -51,19 +54,26 @@ PlatformError FileError(const std::string& name, std::string_view failed, std::s
   return PlatformError(message, std::move(reason));
 }
 
-// Writes through C stdio; a file that is not finished is removed, so that no half-written
-// output is left behind after a failure. An output that replaces the run's own input is
-// written beside it under a name of its own and takes the input's place only once it is
-// complete: a failure part of the way then leaves the input as it was.
+// Writes through C stdio under a temporary name beside the file, which takes the file's place
+// only once it is complete: an interrupt, a full disk or a failed write leaves the file as it
+// was (or none), never a part, and an output that replaces the run's own input leaves the input
+// whole until then. A file that is not finished is removed, also by the handler of a signal
+// that ends the process. The file replaced keeps its permissions; through a symbolic link, the
+// file it leads to is replaced. A device or a pipe is written as it stands.
 class DiskOutputFile : public OutputFile {
  public:
-  DiskOutputFile(std::string name, bool replacesInput) : name_(std::move(name)) {
-    if (replacesInput) {
-      RefuseUnwritableFile();
-      OpenBesideTheFile();
+  explicit DiskOutputFile(std::string name) : name_(std::move(name)) {
+    std::error_code error;
+    const fs::file_status status = fs::status(name_, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      OpenAsItStands();
     } else {
-      errno = 0;
-      file_ = std::fopen(name_.c_str(), "wb");
+      if (fs::exists(status)) RefuseUnwritableFile();
+      target_ = fs::is_symlink(fs::symlink_status(name_, error))
+                    ? fs::weakly_canonical(name_, error).string()
+                    : name_;
+      if (error) target_ = name_;
+      OpenBesideTheFile();
     }
     if (!file_) throw FileError(name_, "cannot be created", SystemReason());
   }
@@ -71,7 +81,7 @@ class DiskOutputFile : public OutputFile {
   ~DiskOutputFile() override {
     if (!file_) return;
     std::fclose(file_);
-    std::remove(WrittenName().c_str());
+    RemoveTheUnfinishedFile();
   }
 
   void Write(std::string_view bytes) override {
@@ -88,12 +98,16 @@ class DiskOutputFile : public OutputFile {
     file_ = nullptr;
     if (flushed && closed && TakeTheFilesPlace()) return;
     std::string reason = SystemReason();
-    std::remove(WrittenName().c_str());
+    RemoveTheUnfinishedFile();
     throw FileError(name_, "cannot be written", reason);
   }
 
  private:
-  const std::string& WrittenName() const { return beside_.empty() ? name_ : beside_; }
+  // A device or a pipe has no place to take; a folder fails to open with its reason.
+  void OpenAsItStands() {
+    errno = 0;
+    file_ = std::fopen(name_.c_str(), "wb");
+  }
 
   // A file that could not be opened for writing is not replaced either.
   void RefuseUnwritableFile() {
@@ -103,13 +117,20 @@ class DiskOutputFile : public OutputFile {
     std::fclose(probe);
   }
 
-  // Creates a new file next to the one it replaces, never one that exists already.
+  // Creates a new file next to the one it replaces, never one that exists already. No signal
+  // comes between its creation and the moment the handlers know it.
   void OpenBesideTheFile() {
+    const EndingSignalsHeldBack heldBack;
     for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
-      beside_ = name_ + ".kelpmoor-new" + (attempt > 0 ? std::to_string(attempt) : "");
+      beside_ = target_ + ".kelpmoor-new" + (attempt > 0 ? std::to_string(attempt) : "");
       errno = 0;
       file_ = std::fopen(beside_.c_str(), "wbx");
       if (!file_ && errno != EEXIST) break;
+    }
+    if (file_) {
+      unfinished_.emplace(beside_);
+    } else {
+      beside_.clear();
     }
   }
 
@@ -117,15 +138,30 @@ class DiskOutputFile : public OutputFile {
   bool TakeTheFilesPlace() {
     if (beside_.empty()) return true;
     std::error_code error;
-    fs::perms permissions = fs::status(name_, error).permissions();
-    if (!error) fs::permissions(beside_, permissions, error);
-    fs::rename(beside_, name_, error);
-    if (error) errno = error.value();
-    return !error;
+    const fs::file_status replaced = fs::status(target_, error);
+    if (!error) fs::permissions(beside_, replaced.permissions(), error);
+    fs::rename(beside_, target_, error);
+    if (error) {
+      errno = error.value();
+      return false;
+    }
+    unfinished_.reset();
+    beside_.clear();
+    return true;
+  }
+
+  // Only the temporary file is ever removed: a device or a pipe written as it stands stays.
+  void RemoveTheUnfinishedFile() {
+    if (beside_.empty()) return;
+    std::remove(beside_.c_str());
+    unfinished_.reset();
+    beside_.clear();
   }
 
   std::string name_;
+  std::string target_;
   std::string beside_;
+  std::optional<UnfinishedFile> unfinished_;
   std::FILE* file_ = nullptr;
 };
 
@@ -192,19 +228,29 @@ size_t DescriptorSource::Read(char* buffer, size_t size) {
   }
 }
 
-bool StreamSink::Write(std::string_view bytes) {
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size() &&
-      std::fflush(stream_) == 0) {
-    return true;
+bool DescriptorSink::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    errno = 0;
+    const auto wrote = KELPMOOR_WRITE(descriptor_, bytes.data(), static_cast<unsigned>(bytes.size()));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      reason_ = errno != 0 ? std::strerror(errno) : "unknown error";
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(wrote));
   }
-  reason_ = errno != 0 ? std::strerror(errno) : "unknown error";
-  return false;
+  return true;
 }
 
-DiskPlatform::DiskPlatform() : standardInput_(0), standardOutput_(stdout), standardError_(stderr) {}
+bool DescriptorSink::IsTerminal() const { return KELPMOOR_ISATTY(descriptor_) != 0; }
 
-DiskPlatform::~DiskPlatform() { std::fflush(stdout); }
+void DescriptorSink::Hold(const HeldBytes* held) { HoldBytesFor(descriptor_, held); }
+
+DiskPlatform::DiskPlatform() : standardInput_(0), standardOutput_(1), standardError_(2) {
+  EndCleanlyOnSignals();
+}
+
+DiskPlatform::~DiskPlatform() = default;
 
 std::optional<std::string> DiskPlatform::FindFile(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -226,7 +272,6 @@ std::optional<std::string> DiskPlatform::FindFile(std::string_view name) {
 }
 
 std::string DiskPlatform::ReadFile(const std::string& path) {
-  input_ = path;
   std::FILE* file = OpenForReading(path, "cannot be read");
   std::string bytes;
   std::error_code error;
@@ -248,9 +293,13 @@ std::unique_ptr<ByteSource> DiskPlatform::OpenFile(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> DiskPlatform::CreateFile(const std::string& path) {
+  return std::make_unique<DiskOutputFile>(path);
+}
+
+bool DiskPlatform::SameOrdinaryFile(const std::string& first, const std::string& second) {
   std::error_code error;
-  bool replacesInput = !input_.empty() && fs::equivalent(path, input_, error) && !error;
-  return std::make_unique<DiskOutputFile>(path, replacesInput);
+  if (!IsOrdinaryFile(first) || !IsOrdinaryFile(second)) return false;
+  return fs::equivalent(first, second, error) && !error;
 }
 
 bool DiskPlatform::ConsoleIsUtf8() {

@@ -1,7 +1,6 @@
 // The real platform: files on disk, the standard streams and the system clock.
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -22,20 +21,24 @@ class DescriptorSource : public ByteSource {
   bool failed_ = false;
 };
 
-// A C stream written and flushed at each write, so that a prompt shows before the program
-// waits for its answer; the stream stays open.
-class StreamSink : public ByteSink {
+// A file descriptor written at once, nothing held back, so that a prompt shows before the
+// program waits for its answer; the bytes its writer holds are written out when a signal ends
+// the process. The descriptor stays open.
+class DescriptorSink : public ByteSink {
  public:
-  explicit StreamSink(std::FILE* stream) : stream_(stream) {}
+  explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
   bool Write(std::string_view bytes) override;
   std::string FailureReason() const override { return reason_; }
+  bool IsTerminal() const override;
+  void Hold(const HeldBytes* held) override;
 
  private:
-  std::FILE* stream_;
+  int descriptor_;
   std::string reason_;
 };
 
-// FindFile looks in the current directory ignoring letter case, as on MS-DOS. The clock is
+// FindFile looks in the current directory ignoring letter case, as on MS-DOS. Signals that
+// end the process end it cleanly (driver/interrupts.h). The clock is
 // local time, or the instant in SOURCE_DATE_EPOCH (seconds, UTC) when that variable is set,
 // so that outputs can be reproduced.
 class DiskPlatform : public Platform {
@@ -47,6 +50,7 @@ class DiskPlatform : public Platform {
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFile(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override;
+  bool SameOrdinaryFile(const std::string& first, const std::string& second) override;
   ByteSource& StandardInput() override { return standardInput_; }
   ByteSink& StandardOutput() override { return standardOutput_; }
   ByteSink& StandardError() override { return standardError_; }
@@ -55,11 +59,9 @@ class DiskPlatform : public Platform {
 
  private:
   DescriptorSource standardInput_;
-  StreamSink standardOutput_;
-  StreamSink standardError_;
+  DescriptorSink standardOutput_;
+  DescriptorSink standardError_;
   std::optional<bool> consoleIsUtf8_;
-  // The file last read, which an output of the same name must not destroy half-way.
-  std::string input_;
 };
 
 }  // namespace kelpmoor

@@ -9,14 +9,26 @@ namespace kelpmoor {
 
 namespace {
 
+// Written apart and put in place when closed, as on the disk: a file that is not closed
+// leaves the file of its name as it was.
 class MemoryOutputFile : public OutputFile {
  public:
-  explicit MemoryOutputFile(std::string& target) : target_(target) {}
-  void Write(std::string_view bytes) override { target_.append(bytes); }
-  void Close() override {}
+  MemoryOutputFile(std::map<std::string, std::string>& files, std::string path, bool full)
+      : files_(files), path_(std::move(path)), full_(full) {}
+  void Write(std::string_view bytes) override {
+    if (full_) {
+      throw PlatformError("File '" + path_ + "' cannot be written (No space left on device)",
+                          "No space left on device");
+    }
+    written_.append(bytes);
+  }
+  void Close() override { files_[path_] = std::move(written_); }
 
  private:
-  std::string& target_;
+  std::map<std::string, std::string>& files_;
+  std::string path_;
+  bool full_;
+  std::string written_;
 };
 
 // A source that reads its own copy of a file's content.
@@ -91,9 +103,7 @@ std::unique_ptr<ByteSource> MemoryPlatform::OpenFile(const std::string& path) {
 std::unique_ptr<OutputFile> MemoryPlatform::CreateFile(const std::string& path) {
   if (uncreatable.count(path)) throw PlatformError("File '" + path + "' cannot be created");
   created.push_back(path);
-  std::string& target = files[path];
-  target.clear();
-  return std::make_unique<MemoryOutputFile>(target);
+  return std::make_unique<MemoryOutputFile>(files, path, full.count(path) != 0);
 }
 
 DateTime MemoryPlatform::Now() {

@@ -36,6 +36,8 @@ class MemoryPlatform : public Platform {
   // Names that cannot be read or created (a failing disk, a folder in the way).
   std::set<std::string> unreadable;
   std::set<std::string> uncreatable;
+  // Names that can be created but not written, as on a full disk.
+  std::set<std::string> full;
   // The names of the files created, in the order they were created.
   std::vector<std::string> created;
   // Standard input, read from the start.
@@ -53,6 +55,10 @@ class MemoryPlatform : public Platform {
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFile(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override;
+  // Files are named one way only here.
+  bool SameOrdinaryFile(const std::string& first, const std::string& second) override {
+    return first == second && files.count(first) != 0;
+  }
   ByteSource& StandardInput() override;
   ByteSink& StandardOutput() override;
   ByteSink& StandardError() override;

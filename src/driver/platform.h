@@ -36,8 +36,9 @@ class PlatformError : public std::runtime_error {
   std::string reason_;
 };
 
-// An output file being written, created anew; bytes are written exactly as given. A file that
-// is not closed is removed, so that no half-written output is left behind a failure.
+// An output file being written, created anew; bytes are written exactly as given. It appears
+// under its name only once it is closed: until then a file of that name stays as it was, and
+// a file that is not closed is removed, so that no half-written output is ever seen.
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
@@ -63,9 +64,13 @@ class Platform {
   // be opened.
   virtual std::unique_ptr<ByteSource> OpenFile(const std::string& path) = 0;
 
-  // Creates (or replaces) an output file; throws PlatformError when it cannot be created. An
-  // output that is the file read last replaces it only once it is complete.
+  // Creates (or replaces) an output file; throws PlatformError when it cannot be created. The
+  // file it replaces, the run's input among them, stays whole until the output is complete.
   virtual std::unique_ptr<OutputFile> CreateFile(const std::string& path) = 0;
+
+  // Whether two names lead to one ordinary file that exists, however they are spelt (links,
+  // relative and absolute paths).
+  virtual bool SameOrdinaryFile(const std::string& first, const std::string& second) = 0;
 
   // The standard streams.
   virtual ByteSource& StandardInput() = 0;

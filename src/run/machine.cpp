@@ -121,10 +121,18 @@ RunOutcome Machine::Run() {
       }
     }
   } catch (const Trap& trap) {
-    const Instruction& instruction = *program_.instructions[current_];
-    outcome.error = RunError{trap.message, instruction.address, instruction.form->listingName};
+    outcome.error = ErrorHere(trap.message);
+  } catch (const OutputLimitReached& limit) {
+    outcome.error = ErrorHere(limit.message);
+  } catch (const OutputFailed&) {
+    outcome.outputFailed = true;
   }
   return outcome;
+}
+
+RunError Machine::ErrorHere(std::string message) const {
+  const Instruction& instruction = *program_.instructions[current_];
+  return RunError{std::move(message), instruction.address, instruction.form->listingName};
 }
 
 bool Machine::BeginsSlot(LoopKind kind, size_t step) const {

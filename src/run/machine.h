@@ -51,9 +51,12 @@ struct RunError {
 struct RunOutcome {
   // Set when the program stopped with a run-time error instead of reaching stp.
   std::optional<RunError> error;
+  // Set when it stopped at a write that failed; the text that failed says so.
+  bool outputFailed = false;
 };
 
-// Runs the program from its entry jump to stp or to the first run-time error.
+// Runs the program from its entry jump to stp, to the first run-time error or to the first
+// write that fails.
 RunOutcome RunProgram(const Program& program, const MachineOptions& options,
                       MachineFiles& files);
 

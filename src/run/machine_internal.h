@@ -110,7 +110,8 @@ class Machine {
  public:
   Machine(const Program& program, const MachineOptions& options, MachineFiles& files);
 
-  // Runs from the entry step to stp or to the first run-time error.
+  // Runs from the entry step to stp, to the first run-time error or to the first write that
+  // fails.
   RunOutcome Run();
 
   // The store, the registers and the set plane, which tests set up before a run and read
@@ -120,6 +121,8 @@ class Machine {
   SetBits& Plane(int64_t address);
 
  private:
+  // A run-time error at the instruction being executed.
+  RunError ErrorHere(std::string message) const;
   template <LoopKind kKind>
   Handover Loop(size_t start, uint32_t ownSteps);
   // The steps as the loop of `kind` runs them, made on its first use from its table of

@@ -22,41 +22,45 @@ namespace kelpmoor {
 
 namespace {
 
-std::string Why(const PlatformError& failure) {
-  return failure.Reason().empty() ? "unknown error" : failure.Reason();
-}
+std::string Reason(const std::string& reason) { return reason.empty() ? "unknown error" : reason; }
 
-// prr, written through the platform's output file. A write that fails is told when the run
-// ends; the file is then not finished, and the platform removes it.
+std::string Why(const PlatformError& failure) { return Reason(failure.Reason()); }
+
+// prr, written through the platform's output file. A write that fails ends the run; the file
+// is then not finished, and the platform removes it.
 class PrrSink : public ByteSink {
  public:
   explicit PrrSink(std::unique_ptr<OutputFile> file) : file_(std::move(file)) {}
   bool Write(std::string_view bytes) override {
-    if (failed_) return false;
+    if (!reason_.empty()) return false;
     try {
       file_->Write(bytes);
       return true;
-    } catch (const PlatformError&) {
-      failed_ = true;
+    } catch (const PlatformError& failure) {
+      reason_ = Why(failure);
       return false;
     }
   }
+  std::string FailureReason() const override { return reason_; }
   // Completes the file; false when it was not written whole or cannot be completed.
   bool Finish() {
-    if (failed_) return false;
+    if (!reason_.empty()) return false;
     try {
       file_->Close();
       return true;
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& failure) {
+      reason_ = Why(failure);
       return false;
     }
   }
 
  private:
   std::unique_ptr<OutputFile> file_;
-  bool failed_ = false;
+  std::string reason_;
 };
 
+// Before the program waits for its input, what it has written is shown; a write that fails
+// there ends the run like any other.
 void FlushBeforeWait(void* output) { static_cast<OutputText*>(output)->Flush(); }
 
 // Writes a whole text file; false after saying why it could not.
@@ -75,7 +79,8 @@ bool WriteProfile(const CommandLineTool& tool, const std::string& path, const st
 // The exit code of a run whose output (`what`) has been written or not.
 int EndOfRun(const CommandLineTool& tool, bool written, std::string_view what) {
   if (!written) {
-    tool.Say(std::string(what) + " could not be written");
+    tool.Say("cannot write " + std::string(what) + ": " +
+             Reason(tool.platform().StandardOutput().FailureReason()));
     return RunCannotStart;
   }
   if (tool.platform().StandardInput().Failed()) {
@@ -83,6 +88,59 @@ int EndOfRun(const CommandLineTool& tool, bool written, std::string_view what) {
     return RunCannotStart;
   }
   return RunSuccess;
+}
+
+// A file of the run that is written (prr, the profile) must not be one that it reads or
+// writes besides: the image, prd, the listing, each other. True after saying which two meet.
+bool FilesMeet(const CommandLineTool& tool, const RunArguments& arguments) {
+  struct Role {
+    const char* what;
+    const std::optional<std::string>* path;
+  };
+  const std::optional<std::string> image = arguments.image;
+  const Role roles[] = {{"the prr file", &arguments.prr},
+                        {"the profile", &arguments.profile},
+                        {"the image", &image},
+                        {"the prd file", &arguments.prd},
+                        {"the listing", &arguments.listing}};
+  constexpr size_t kWritten = 2;
+  for (size_t written = 0; written < kWritten; ++written) {
+    if (!*roles[written].path) continue;
+    for (size_t other = written + 1; other < std::size(roles); ++other) {
+      if (!*roles[other].path ||
+          !tool.platform().SameOrdinaryFile(**roles[written].path, **roles[other].path)) {
+        continue;
+      }
+      tool.Say(std::string(roles[written].what) + " '" + **roles[written].path +
+               "' is the same file as " + roles[other].what + " '" + **roles[other].path +
+               "': the run would destroy it");
+      return true;
+    }
+  }
+  return false;
+}
+
+// Says which of the run's texts could not be written and why; false when none failed.
+bool TellFailedWrites(const CommandLineTool& tool, const OutputText& output,
+                      const std::optional<PrrSink>& prr, const RunArguments& arguments,
+                      const OutputText& trace) {
+  Platform& platform = tool.platform();
+  bool failed = false;
+  if (output.Failed()) {
+    tool.Say("cannot write the program's output to standard output: " +
+             Reason(platform.StandardOutput().FailureReason()));
+    failed = true;
+  }
+  if (prr && !prr->FailureReason().empty()) {
+    tool.Say("cannot write the prr file '" + *arguments.prr + "': " + prr->FailureReason());
+    failed = true;
+  }
+  if (trace.Failed()) {
+    tool.Say("cannot write the trace to standard error: " +
+             Reason(platform.StandardError().FailureReason()));
+    failed = true;
+  }
+  return failed;
 }
 
 // Copies standard input to standard output with its run-time errors named by their lines.
@@ -116,11 +174,15 @@ int RunBuiltProgram(const CommandLineTool& tool, const RunArguments& arguments,
     return RunCannotStart;
   }
   OutputText output(platform.StandardOutput());
+  output.LimitTo(arguments.maxOutput, "output");
   InputText input(platform.StandardInput(), FlushBeforeWait, &output);
   std::optional<InputText> prd;
   if (prdSource) prd.emplace(*prdSource, nullptr, nullptr);
   std::optional<OutputText> prr;
-  if (prrSink) prr.emplace(*prrSink);
+  if (prrSink) {
+    prr.emplace(*prrSink);
+    prr->LimitTo(arguments.maxOutput, "prr");
+  }
   OutputText trace(platform.StandardError());
 
   MachineOptions options;
@@ -135,9 +197,12 @@ int RunBuiltProgram(const CommandLineTool& tool, const RunArguments& arguments,
   MachineFiles files{&input, &output, prd ? &*prd : nullptr, prr ? &*prr : nullptr};
   const RunOutcome outcome = RunProgram(program, options, files);
 
-  trace.Flush();
-  bool written = output.Flush();
-  if (prr) written = prr->Flush() && prrSink->Finish() && written;
+  trace.Finish();
+  output.Finish();
+  // prr is finished after a run-time error too, as the program wrote it; a run cut short by a
+  // write that failed leaves no prr.
+  if (prr && !output.Failed() && !trace.Failed() && prr->Finish()) prrSink->Finish();
+  const bool failedWrites = TellFailedWrites(tool, output, prrSink, arguments, trace);
   const bool profiled =
       !arguments.profile ||
       WriteProfile(tool, *arguments.profile,
@@ -146,13 +211,17 @@ int RunBuiltProgram(const CommandLineTool& tool, const RunArguments& arguments,
     const RunError& error = *outcome.error;
     platform.StandardError().Write(
         RunTimeErrorReport(map, error.address, error.listingName, error.message));
-    return RunTimeError;
   }
+  // Output that is not all there is a failure above all: a run-time error after it does not
+  // make the rest of the output whole.
+  if (failedWrites) return RunCannotStart;
+  if (outcome.error) return RunTimeError;
   if (!profiled) return RunCannotStart;
-  return EndOfRun(tool, written, "the program's output");
+  return EndOfRun(tool, true, "the program's output");
 }
 
 int RunImage(const CommandLineTool& tool, const RunArguments& arguments) {
+  if (FilesMeet(tool, arguments)) return RunCannotStart;
   std::string bytes;
   try {
     bytes = tool.platform().ReadFile(arguments.image);

@@ -20,6 +20,14 @@ void ReadMaxSteps(CommandLine& line, RunArguments& parsed) {
   }
 }
 
+void ReadMaxOutput(CommandLine& line, RunArguments& parsed) {
+  std::optional<std::string_view> value = line.Value();
+  if (value && (!ReadCount(*value, parsed.maxOutput) || parsed.maxOutput == 0)) {
+    line.Fail("--max-output needs a positive whole number of bytes, not '" + std::string(*value) +
+              "'");
+  }
+}
+
 void ReadStore(CommandLine& line, RunArguments& parsed) {
   std::optional<std::string_view> value = line.Value();
   uint64_t cells = 0;
@@ -49,6 +57,8 @@ RunArguments ParseRunArguments(CommandLine& line) {
       if (std::optional<std::string_view> value = line.Value()) parsed.prr = std::string(*value);
     } else if (line.Is("--max-steps")) {
       ReadMaxSteps(line, parsed);
+    } else if (line.Is("--max-output")) {
+      ReadMaxOutput(line, parsed);
     } else if (line.Is("--store")) {
       ReadStore(line, parsed);
     } else {
@@ -81,6 +91,10 @@ std::string RunUsage() {
          "                    run-time error of IMAGE (as from a run on the chip) named by\n"
          "                    its source line\n"
          "  --max-steps N     stop with a run-time error after N instructions\n"
+         "  --max-output N    stop with a run-time error when the program writes more than\n"
+         "                    N bytes to output, or to prr (default " +
+         std::to_string(DefaultMaxOutputBytes) +
+         ")\n"
          "  --store CELLS     the size of the store in cells (default " +
          std::to_string(DefaultStoreCells) +
          ")\n"
@@ -91,8 +105,9 @@ std::string RunUsage() {
          "listings are there: demo.pas:11: run-time error: ... (at 00C5, chki b).\n"
          "\n"
          "Exit status: 0 when the program ends, 1 when it cannot be started (a bad command\n"
-         "line, an image that cannot be read or run, a listing given that does not fit it),\n"
-         "2 after a run-time error.\n";
+         "line, an image that cannot be read or run, a listing given that does not fit it)\n"
+         "or its output cannot be written, 2 after a run-time error, 128 + the signal's\n"
+         "number when a signal ends it (what it has written is written out first).\n";
 }
 
 }  // namespace kelpmoor

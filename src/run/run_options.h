@@ -11,6 +11,10 @@
 
 namespace kelpmoor {
 
+// The bytes a program may write to output, and to prr, unless --max-output says otherwise: a
+// gigabyte, which no program that is meant to end writes, while a runaway write ends soon.
+inline constexpr uint64_t DefaultMaxOutputBytes = uint64_t{1} << 30;
+
 struct RunArguments {
   std::string image;
   std::optional<std::string> prd;
@@ -23,6 +27,7 @@ struct RunArguments {
   // Names the source lines of the run-time errors in a console read from standard input.
   bool explain = false;
   uint64_t maxSteps = 0;
+  uint64_t maxOutput = DefaultMaxOutputBytes;
   uint32_t storeCells = DefaultStoreCells;
 };
 

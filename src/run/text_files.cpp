@@ -2,6 +2,7 @@
 #include "run/text_files.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kelpmoor {
 
@@ -143,22 +144,73 @@ void InputText::Get() {
   if (Peek() >= 0) Advance();
 }
 
-bool OutputText::Flush() {
-  if (!buffer_.empty()) {
-    if (!failed_ && !sink_.Write(buffer_)) failed_ = true;
-    buffer_.clear();
+// The held bytes are not cleared first: only those that the count covers are ever read.
+OutputText::OutputText(ByteSink& sink)
+    : sink_(sink), held_(new HeldBytes), lineByLine_(sink.IsTerminal()) {
+  sink_.Hold(held_.get());
+}
+
+OutputText::~OutputText() {
+  Finish();
+  sink_.Hold(nullptr);
+}
+
+void OutputText::LimitTo(uint64_t bytes, std::string name) {
+  limit_ = bytes;
+  name_ = std::move(name);
+  SetRoom();
+}
+
+void OutputText::SetRoom() {
+  const uint64_t left = limit_ - std::min(limit_, handedOn_);
+  room_ = left >= HeldBytes::kCapacity ? HeldBytes::kCapacity : static_cast<size_t>(left) + 1;
+}
+
+void OutputText::Flush() {
+  const size_t count = held_->count.load(std::memory_order_relaxed);
+  if (count == 0) return;
+  if (failed_) {
+    held_->count.store(0);
+    throw OutputFailed{};
+  }
+  const uint64_t left = limit_ - std::min(limit_, handedOn_);
+  const size_t allowed = static_cast<size_t>(std::min<uint64_t>(count, left));
+  // While the bytes are being handed on, a signal handler leaves them to the sink.
+  held_->handing.store(true);
+  const bool written = allowed == 0 || sink_.Write(std::string_view(held_->bytes, allowed));
+  held_->count.store(0);
+  held_->handing.store(false);
+  if (!written) {
+    failed_ = true;
+    throw OutputFailed{};
+  }
+  handedOn_ += allowed;
+  SetRoom();
+  if (allowed < count) {
+    throw OutputLimitReached{"the limit of " + std::to_string(limit_) + " bytes written to " +
+                             name_ + " is reached"};
+  }
+}
+
+bool OutputText::Finish() {
+  try {
+    Flush();
+  } catch (const OutputFailed&) {
+  } catch (const OutputLimitReached&) {
   }
   return !failed_;
 }
 
 void OutputText::Blanks(int64_t count) {
-  // In blocks: a field may be wide; once the sink has failed, nothing more is written.
-  while (count > 0 && !failed_) {
-    const size_t room = buffer_.size() < kFlushSize ? kFlushSize - buffer_.size() : 1;
-    const size_t blanks = static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(room)));
-    buffer_.append(blanks, ' ');
+  // In blocks, as a field may be wide.
+  while (count > 0) {
+    const size_t held = held_->count.load(std::memory_order_relaxed);
+    const size_t blanks = static_cast<size_t>(
+        std::min<int64_t>(count, static_cast<int64_t>(HeldBytes::kCapacity - held)));
+    std::fill_n(held_->bytes + held, blanks, ' ');
+    held_->count.store(held + blanks, std::memory_order_release);
     count -= static_cast<int64_t>(blanks);
-    if (buffer_.size() >= kFlushSize) Flush();
+    if (held + blanks >= room_) Flush();
   }
 }
 

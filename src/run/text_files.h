@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,15 +55,32 @@ class InputText {
   bool ended_ = false;
 };
 
+// Ends a run at the write that fails: thrown by an output text whose sink fails, which then
+// says so by Failed().
+struct OutputFailed {};
+
+// Ends a run with a run-time error: thrown by an output text when the program writes more than
+// the bytes it may write.
+struct OutputLimitReached {
+  std::string message;
+};
+
 // A text being written, buffered. Field widths follow the P4 interpreter: an integer is
 // right-aligned in its width (a width of -1 means 11), a character takes width - 1 blanks
-// before it (none for -1, and nothing at all is written for other widths below 1).
+// before it (none for -1, and nothing at all is written for other widths below 1). The bytes
+// held are shown to the sink (ByteSink::Hold), so that a signal that ends the process can still
+// write them out; to a terminal, each line is handed on as it ends.
 class OutputText {
  public:
-  explicit OutputText(ByteSink& sink) : sink_(sink) {}
-  ~OutputText() { Flush(); }
+  explicit OutputText(ByteSink& sink);
+  // Hands on what is still held, as Finish does.
+  ~OutputText();
   OutputText(const OutputText&) = delete;
   OutputText& operator=(const OutputText&) = delete;
+
+  // Ends the text after `bytes` bytes: the byte after them is not written, and its write
+  // throws OutputLimitReached, whose message names the text as `name` ("output").
+  void LimitTo(uint64_t bytes, std::string name);
 
   void WriteInteger(int32_t value, int32_t width);
   void WriteChar(uint8_t c, int32_t width);
@@ -79,23 +97,38 @@ class OutputText {
   }
   // Text as it stands, in a field of `width` (right-aligned, never cut).
   void WriteField(std::string_view text, int32_t width);
-  void WriteLine() { Byte('\n'); }
-  // One byte as it stands (put).
-  void Byte(char c) {
-    buffer_.push_back(c);
-    if (buffer_.size() >= kFlushSize) Flush();
+  void WriteLine() {
+    Byte('\n');
+    if (lineByLine_) Flush();
   }
-  // Writes what is buffered; false once anything could not be written.
-  bool Flush();
+  // One byte as it stands (put). The byte is in place before the count that covers it.
+  void Byte(char c) {
+    const size_t count = held_->count.load(std::memory_order_relaxed);
+    held_->bytes[count] = c;
+    held_->count.store(count + 1, std::memory_order_release);
+    if (count + 1 >= room_) Flush();
+  }
+  // Hands on what is held; throws OutputFailed when the sink fails, and OutputLimitReached
+  // when the bytes go beyond the limit (those before it are handed on).
+  void Flush();
+  // Hands on what is still held, throwing nothing; false once anything could not be written.
+  bool Finish();
   bool Failed() const { return failed_; }
 
  private:
-  static constexpr size_t kFlushSize = 1 << 16;
   void Blanks(int64_t count);
+  // The bytes that may be held before they are handed on: so many that the first byte beyond
+  // the limit is handed on alone.
+  void SetRoom();
 
   ByteSink& sink_;
-  std::string buffer_;
+  std::unique_ptr<HeldBytes> held_;
+  size_t room_ = HeldBytes::kCapacity;
+  bool lineByLine_;
   bool failed_ = false;
+  uint64_t handedOn_ = 0;
+  uint64_t limit_ = UINT64_MAX;
+  std::string name_;
 };
 
 }  // namespace kelpmoor

@@ -107,6 +107,19 @@ expect_status 1
 expect_err_line "kelpmoor-chain: the program uses real numbers (ldcr), which the V4 bytecode cannot hold"
 (cd "$folder" && expect_gone prog.bin prog.spi Diru-V4.bin Diru-V4.spi)
 
+case_name="a failed image stage leaves none of its outputs"
+# As on a full disk at its last output: the stage wrote the others, then failed.
+printf '#!/bin/sh\n"%s" "$@"; status=$?\ncase $1 in *.lst) exit 1 ;; esac\nexit $status\n' "$tool" \
+  >"$work/fails-at-the-image"
+chmod +x "$work/fails-at-the-image"
+folder=$(new_program failing-image prog)
+run_chain -t -k "$work/fails-at-the-image" "$folder/prog"
+expect_status 1
+expect_err "kelpmoor-chain: prog.lis is missing, so compile errors were not checked
+kelpmoor-chain: the image stage failed on prog.lst (exit code 1)"
+[ -f "$folder/prog.lst" ] || fail "the output of the stage before it was removed"
+(cd "$folder" && expect_gone prog.bin prog.spi Diru-V4.bin Diru-V4.spi template.txt)
+
 case_name="an empty listing is not a check"
 folder=$(new_program empty-listing prog)
 printf '\r\n   \n' >"$folder/prog.lis"
@@ -168,7 +181,17 @@ run_chain -p fakes/crashing compiled/hello
 expect_status 1
 expect_err "pcom: cannot go on
 kelpmoor-chain: the compile stage failed on hello.pas (exit code 3)"
-(cd "$folder" && expect_gone hello.p4 hello.bin)
+(cd "$folder" && expect_gone hello.p4 hello.lis hello.bin hello.p4.part hello.lis.part)
+
+case_name="an interrupted compile leaves neither its p-code nor its listing"
+printf '#!/bin/sh\necho "l   3" >"$1"\necho "     1        9 program hello(output);"\nexec sleep 10\n' \
+  >"$fakes/slow"
+chmod +x "$fakes/slow"
+env "PATH=$path" "KELPMOOR=$tool" timeout -s TERM 0.5 sh "$chain" -p fakes/slow compiled/hello \
+  >/dev/null 2>&1
+status=$?
+[ "$status" -eq 124 ] || fail "exit code $status"
+(cd "$folder" && expect_gone hello.p4 hello.lis hello.p4.part hello.lis.part)
 
 case_name="a pcom that writes no p-code"
 run_chain -p fakes/silent compiled/hello
@@ -199,6 +222,84 @@ run_chain "PATH=$fakes:$path" "$folder/hello"
 expect_status 0
 [ "$(head -n 1 "$work/out")" = "compile   pcom hello.p4 < hello.pas > hello.lis" ] ||
   fail "stdout: $out"
+
+case_name="names that kelpmoor or pcom would read as options are refused"
+# The compile errors of such a program were once passed over (grep took the name for an
+# option), and kelpmoor showed its help screen for a program named -h.
+mkdir -p "$work/dashes"
+for name in -e -h "semi;colon"; do
+  for ext in p4 lis pas; do
+    cp "$repo/tests/fixtures/pcom/errmany/errmany.$ext" "$work/dashes/$name.$ext"
+  done
+  for argument in "dashes/$name" "./dashes/$name.p4"; do
+    run_chain -- "$argument"
+    expect_status 2
+    expect_err "kelpmoor-chain: '$name' cannot be the name of a program: kelpmoor and pcom would read it as an option (a name may not begin with '-' or hold ';')"
+  done
+  [ "$(ls "$work/dashes" | grep -c -F -e "$name")" -eq 3 ] || fail "files were made for '$name'"
+done
+cd "$work/dashes" && run_chain -- -e
+cd "$work" || exit 1
+expect_status 2
+[[ $err == "kelpmoor-chain: '-e' cannot be"* ]] || fail "-- -e: $err"
+
+case_name="names in messages stay as they are"
+folder=$(new_program 'back\nslash' prog)
+run_chain "$folder/prog"
+expect_status 0
+[[ $out == *"Made in $folder:"* ]] || fail "stdout: $out"
+expect_err "kelpmoor-chain: prog.lis is missing, so compile errors were not checked"
+
+case_name="a folder whose name begins with a dash"
+new_program -dashed prog >/dev/null
+run_chain -r -- -dashed/prog
+expect_status 0
+[[ $out == *"Made in -dashed:"* && $out == *"Hello from Pascal-P4!"* ]] || fail "stdout: $out"
+
+case_name="a reader that stops early leaves no temporary file"
+mkdir -p "$work/tmp"
+folder=$(new_program early prog)
+TMPDIR=$work/tmp env "PATH=$path" "KELPMOOR=$tool" sh "$chain" "$folder/prog" 2>/dev/null | true
+status=${PIPESTATUS[0]}
+[ "$status" -eq 141 ] || [ "$status" -eq 0 ] || fail "exit code $status"
+[ -z "$(ls -A "$work/tmp")" ] || fail "left in TMPDIR: $(ls -A "$work/tmp")"
+
+# The chip's stages with fake tools: a Spin compiler that writes its -o file or fails, and a
+# kelpmoor-sim that shows its arguments.
+printf '#!/bin/sh\nwhile [ $# -gt 1 ]; do [ "$1" = -o ] && out=$2; shift; done\nprintf binary >"$out"\n' \
+  >"$fakes/spin"
+printf '#!/bin/sh\necho "kelpmoor.spin(1) : error"\nexit 3\n' >"$fakes/failing-spin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@"\n' >"$fakes/sim"
+chmod +x "$fakes"/*
+mkdir -p "$work/chip-tmp"
+expect_no_temporary_files() {
+  [ -z "$(ls -A "$work/chip-tmp")" ] || fail "left in TMPDIR: $(ls -A "$work/chip-tmp")"
+}
+
+case_name="the chip's stages in a folder whose name begins with a dash and holds a backslash"
+new_program '-chip\x' prog >/dev/null
+run_chain KELPMOOR_OPENSPIN=fakes/spin "TMPDIR=$work/chip-tmp" --chip -- '-chip\x/prog'
+expect_status 0
+[ "$(cat -- '-chip\x/prog.binary')" = binary ] || fail "no prog.binary"
+[[ $out == *"  prog.binary  the interpreter with the image, for the Propeller 1, 6 bytes"* ]] ||
+  fail "stdout: $out"
+expect_no_temporary_files
+
+case_name="--simulate gives kelpmoor-sim the binary as an operand"
+run_chain KELPMOOR_OPENSPIN=fakes/spin KELPMOOR_SIM=fakes/sim "TMPDIR=$work/chip-tmp" \
+  --chip --simulate --cycles=5 -- '-chip\x/prog'
+expect_status 0
+[[ $out == $'--cycles\n5\n--\n'"$work/chip-tmp/kelpmoor-chip."*/simulation.binary ]] ||
+  fail "kelpmoor-sim was given: $out"
+expect_no_temporary_files
+
+case_name="a Spin compiler that fails leaves no binary"
+run_chain KELPMOOR_OPENSPIN=fakes/failing-spin "TMPDIR=$work/chip-tmp" --chip -- '-chip\x/prog'
+expect_status 1
+[[ $err == *"kelpmoor.spin(1) : error"*"kelpmoor-chain: the Spin compiler failed on the interpreter with prog.bin (exit code 3)"* ]] ||
+  fail "stderr: $err"
+[ ! -e '-chip\x/prog.binary' ] || fail "prog.binary was left"
+expect_no_temporary_files
 
 case_name="--help, -h, --version and -V"
 run_chain --help

@@ -4,7 +4,7 @@
 # run-time errors included, for a store of the size the chip gives it. A program that needs
 # more store than the chip has stops with the runner's store error; it is listed, and so is
 # one that the simulated time does not see to its end (its output must then begin as the
-# runner's does).
+# runner's does). kelpmoor-dis, beside KELPMOOR, must say about how large that store is.
 #   chip_programs.sh KELPMOOR KELPMOOR_RUN KELPMOOR_SIM [FOLDER...]
 # A FOLDER is a program's (NAME/NAME.p4, and NAME.in when it reads input) or holds program
 # folders; by default the fixtures, the test programs and the benchmark programs.
@@ -15,10 +15,18 @@ set -u
 tool=$(realpath "$1")
 runner=$(realpath "$2")
 simulate=$(realpath "$3")
+disassembler=$(dirname "$tool")/kelpmoor-dis
 shift 3
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 . "$repo/tests/support/outside_tool.sh"
-outside_tool openspin KELPMOOR_OPENSPIN openspin
+# With KELPMOOR_FLEXSPIN set, the interpreter is built with that flexspin instead.
+if [ -n "${KELPMOOR_FLEXSPIN:-}" ]; then
+  outside_tool flexspin KELPMOOR_FLEXSPIN flexspin
+  compile=("$flexspin" -q --interp=rom -DSIMULATION -o sim.binary kelpmoor.spin)
+else
+  outside_tool openspin KELPMOOR_OPENSPIN openspin
+  compile=("$openspin" -q -u -DSIMULATION -o sim.binary kelpmoor.spin)
+fi
 outside_tool spinsim KELPMOOR_SPINSIM spinsim
 export KELPMOOR_SPINSIM=$spinsim
 cycles=${KELPMOOR_CHIP_CYCLES:-2000000000}
@@ -54,7 +62,7 @@ for folder in "${programs[@]}"; do
   cp "$repo"/chip/*.spin "$build/"
   cp "$dir/$name.spi" "$build/Diru-V4.spin"
   cp "$dir/$name.bin" "$build/"
-  if ! (cd "$build" && "$openspin" -q -u -DSIMULATION -o sim.binary kelpmoor.spin >build.log 2>&1); then
+  if ! (cd "$build" && "${compile[@]}" >build.log 2>&1); then
     # The Spin compiler cannot place an image that leaves no room for the interpreter.
     if [ "$(wc -c <"$dir/$name.bin")" -gt 24000 ]; then
       unfit_images="$unfit_images $name"
@@ -71,6 +79,13 @@ for folder in "${programs[@]}"; do
   chip_status=$?
   cells=$(sed -n 's/^kelpmoor-sim: the store had \([0-9]*\) cells$/\1/p' "$dir/chip.all")
   grep -v '^kelpmoor-sim: the store had [0-9]* cells$' "$dir/chip.all" >"$dir/chip.err"
+  # kelpmoor-dis promises a store no larger than the chip's, and not much smaller.
+  promised=$("$disassembler" "$dir/$name.bin" | sed -n 's/^; image: .* with a store of \([0-9]*\) cells*$/\1/p')
+  if [ -z "$cells" ] || [ -z "$promised" ] || [ "$promised" -gt "$cells" ] ||
+    [ "$promised" -lt $((cells - 16)) ]; then
+    echo "FAIL $name: the chip's store of ${cells:-no} cells, kelpmoor-dis says ${promised:-nothing}"
+    failures=$((failures + 1))
+  fi
   "$runner" --store "${cells:-30001}" "$dir/$name.bin" <"$input" >"$dir/run.out" 2>"$dir/run.err"
   run_status=$?
   # The chip has no prd and prr, where the runner's come from its command line.

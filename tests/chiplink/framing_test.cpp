@@ -68,8 +68,9 @@ TEST(ConsoleOutputStore, TheChipSaysHowLargeItsStoreIs) {
   LinkOutput out;
   EXPECT_EQ(out.storeCells, -1);
   decoder.Feed("\x10S49", out);
-  decoder.Feed("17\nhi", out);
+  decoder.Feed("17\nhi\x10T123456789012\n\x10" "E", out);
   EXPECT_EQ(out.storeCells, 4917);
+  EXPECT_EQ(out.cycles, 123456789012);
   EXPECT_EQ(out.output, "hi");
 }
 

@@ -27,6 +27,7 @@ class FakeSimulator : public SimulatorProcess {
       return -1;
     }
     for (size_t i = 0; i < written.size(); i += 3) {
+      ++blocks;
       if (!output(std::string_view(written).substr(i, 3), context)) break;
     }
     return status;
@@ -34,6 +35,8 @@ class FakeSimulator : public SimulatorProcess {
 
   bool runs = true;
   std::string written;
+  // The blocks of output handed on before the run was stopped.
+  int blocks = 0;
   int status = 0;
   std::string program;
   std::vector<std::string> arguments;
@@ -46,9 +49,10 @@ struct SimulatedRun {
 };
 
 SimulatedRun Simulate(FakeSimulator& simulator, std::vector<std::string_view> arguments,
-             std::string input = {}) {
+                      std::string input = {}, bool outputFails = false) {
   SimulatedRun run{0, {}};
   run.platform.input = std::move(input);
+  run.platform.consoleFails = outputFails;
   run.exitCode = RunSimulatorCommand(arguments, run.platform, simulator);
   return run;
 }
@@ -61,7 +65,7 @@ TEST(Simulation, RunsTheConsoleBuildCycleExactOnTheFramedInput) {
   EXPECT_EQ(run.platform.console, "4\n");
   EXPECT_EQ(run.platform.errors, "");
   EXPECT_EQ(simulator.program, "spinsim");
-  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-p", "-2000000000", "prog.binary"}));
+  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-p", "-500000000", "prog.binary"}));
   EXPECT_EQ(simulator.input, "2 2\n\x04"s);
 }
 
@@ -72,7 +76,7 @@ TEST(Simulation, SerialBuildsRunOnThePins) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.platform.console, "hi\n");
   EXPECT_EQ(simulator.program, "/opt/s");
-  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-b", "-5000", "x"}));
+  EXPECT_EQ(simulator.arguments, (std::vector<std::string>{"-b", "-1250", "x"}));
 }
 
 TEST(Simulation, ARunTimeErrorGoesToStandardErrorWithExitCode2) {
@@ -106,11 +110,22 @@ TEST(Simulation, SaysWhenTheProgramDidNotEndOrCouldNotRun) {
             "kelpmoor-sim: cannot run the simulator 'spinsim': No such file or directory\n");
 }
 
+TEST(Simulation, StopsTheSimulatorAtAWriteThatFailsAndSaysWhy) {
+  FakeSimulator simulator;
+  simulator.written = "a long output, block by block\x10" "E";
+  SimulatedRun run = Simulate(simulator, {"p.binary"}, "", true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(simulator.blocks, 1);
+  EXPECT_EQ(run.platform.errors,
+            "kelpmoor-sim: cannot write the program's output to standard output: No space left "
+            "on device\n");
+}
+
 TEST(Simulation, CommandLineErrors) {
   FakeSimulator simulator;
   for (std::vector<std::string_view> arguments :
        {std::vector<std::string_view>{}, {"a", "b"}, {"--cycles", "0", "a"},
-        {"--cycles", "3000000000", "a"}, {"--cycles", "12x", "a"}, {"--bogus", "a"}}) {
+        {"--cycles", "9000000000", "a"}, {"--cycles", "12x", "a"}, {"--bogus", "a"}}) {
     SimulatedRun run = Simulate(simulator, arguments);
     EXPECT_EQ(run.exitCode, 1) << arguments.size();
     EXPECT_EQ(run.platform.console, "");

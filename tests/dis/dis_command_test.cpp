@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,46 @@ TEST(RunDisassembler, ReportsAnOutputThatCannotBeWrittenWithExitCodeOne) {
     EXPECT_EQ(run.status, DisBadInput) << argument;
     EXPECT_EQ(run.output.err, "kelpmoor-dis: cannot write the output: No space left on device\n");
   }
+}
+
+// Standard output that records the writes it is given, and fails after `room` bytes.
+class RecordingPlatform : public MemoryPlatform {
+ public:
+  class Sink : public ByteSink {
+   public:
+    bool Write(std::string_view bytes) override {
+      offered += bytes.size();
+      largest = std::max(largest, bytes.size());
+      if (offered > room) return false;
+      text.append(bytes);
+      return true;
+    }
+    std::string FailureReason() const override { return "No space left on device"; }
+    size_t room = SIZE_MAX;
+    size_t offered = 0;
+    size_t largest = 0;
+    std::string text;
+  };
+  ByteSink& StandardOutput() override { return out; }
+  Sink out;
+};
+
+TEST(RunDisassembler, WritesAsItGoesAndStopsAtAWriteThatFails) {
+  // The entry jump, then 40000 bytes of stp: about 2 MB of rows.
+  const std::string image = std::string("\x00\x7D\x00\x04", 4) + std::string(40000, '\x78');
+  RecordingPlatform whole;
+  whole.files = {{"big.bin", image}};
+  EXPECT_EQ(RunDisassembler({"big.bin"}, whole), DisSuccess);
+  ASSERT_GT(whole.out.text.size(), size_t{1} << 21);
+  EXPECT_LT(whole.out.largest, size_t{1} << 17) << "the disassembly was held whole";
+  EXPECT_TRUE(whole.out.text.ends_with("; data: 0 bytes not reached\n"));
+
+  RecordingPlatform full;
+  full.files = {{"big.bin", image}};
+  full.out.room = 100000;
+  EXPECT_EQ(RunDisassembler({"big.bin"}, full), DisBadInput);
+  EXPECT_EQ(full.errors, "kelpmoor-dis: cannot write the output: No space left on device\n");
+  EXPECT_LT(full.out.offered, size_t{1} << 18) << "it went on after the write that failed";
 }
 
 TEST(RunDisassembler, ReportsUsageErrorsWithExitCodeTwo) {

@@ -85,7 +85,8 @@ TEST(Disassemble, ShowsEveryRowWithTheLabelsOfTheListing) {
             "0037    ldcc b  4D 41                           65 'A', not reached\n"
             "0039    retp    6F                              not reached\n"
             "\n"
-            "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM beside the "
+            "interpreter (7168 bytes) with a store of 6385 cells\n"
             "; code: 23 bytes in 12 instructions, entry at main\n"
             "; code not reached: 3 bytes in 2 instructions\n"
             "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
@@ -118,7 +119,8 @@ TEST(Disassemble, ShowsAddressesWithoutTheListing) {
             "0037    ldcc b  4D 41                           65 'A', not reached\n"
             "0039    retp    6F                              not reached\n"
             "\n"
-            "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM beside the "
+            "interpreter (7168 bytes) with a store of 6385 cells\n"
             "; code: 23 bytes in 12 instructions, entry at 0027\n"
             "; code not reached: 3 bytes in 2 instructions\n"
             "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
@@ -152,7 +154,8 @@ TEST(Disassemble, QuotesStringsAsPascalDoesAndNamesTheCellSize) {
             "001B    string  41 27 0D 42 00                  'A'''#13'B'\n"
             "0020    set     02 02 FF                        [0..7, 9]\n"
             "\n"
-            "; image: 35 bytes, fits the 32768 bytes of the Propeller's hub RAM\n"
+            "; image: 35 bytes, fits the 32768 bytes of the Propeller's hub RAM beside the "
+            "interpreter (7168 bytes) with a store of 6391 cells\n"
             "; code: 8 bytes in 4 instructions, entry at 0016\n"
             "; code not reached: 0 bytes in 0 instructions\n"
             "; pool: 26 bytes in 4 records: 2 address bounds, 0 integer bounds, 1 string, 1 set\n"
@@ -183,16 +186,31 @@ TEST(Disassemble, SplitsDataAtTheListingsLinesAndInTensWithoutIt) {
       << split;
 }
 
-TEST(Disassemble, SaysWhenTheImageDoesNotFitTheHubRam) {
-  std::string image = Bytes({0x00, 0x7D, 0x00, 0x04, 0x78});
-  image.resize(HubRamBytes + 1);
-  DecodeResult decoded = DecodeImage(image);
-  ASSERT_TRUE(decoded.image);
-  const std::string rows = Disassemble(*decoded.image, nullptr);
-  EXPECT_NE(rows.find("\n; image: 32769 bytes, 1 bytes too many for the 32768 bytes of the "
-                      "Propeller's hub RAM\n"),
-            std::string::npos);
-  EXPECT_NE(rows.find("\n; data: 32764 bytes not reached\n"), std::string::npos);
+TEST(Disassemble, SaysWhatStoreTheImageLeavesBesideTheInterpreter) {
+  constexpr uint32_t room = HubRamBytes - ChipInterpreterBytes;
+  const struct {
+    uint32_t size;
+    std::string note;
+  } cases[] = {
+      {room - 7, "fits the 32768 bytes of the Propeller's hub RAM beside the interpreter "
+                 "(7168 bytes) with a store of 1 cell"},
+      {room, "fits the 32768 bytes of the Propeller's hub RAM beside the interpreter "
+             "(7168 bytes) with a store of 0 cells"},
+      {room + 1, "1 byte too many for the 32768 bytes of the Propeller's hub RAM beside the "
+                 "interpreter (7168 bytes)"},
+      {HubRamBytes + 1, "7169 bytes too many for the 32768 bytes of the Propeller's hub RAM "
+                        "beside the interpreter (7168 bytes)"},
+  };
+  for (const auto& c : cases) {
+    std::string image = Bytes({0x00, 0x7D, 0x00, 0x04, 0x78});
+    image.resize(c.size);
+    DecodeResult decoded = DecodeImage(image);
+    ASSERT_TRUE(decoded.image);
+    const std::string rows = Disassemble(*decoded.image, nullptr);
+    EXPECT_NE(rows.find("\n; image: " + std::to_string(c.size) + " bytes, " + c.note + "\n"),
+              std::string::npos)
+        << rows.substr(rows.find("; image"));
+  }
 }
 
 TEST(ReadListingLabels, NamesAddressesByCodeLabelsThenByAliasesAndSkipsContinuationRows) {

@@ -1,4 +1,5 @@
-// Tests of the outputs of the real platform: finished, unfinished, and replacing the input.
+// Tests of the outputs of the real platform: finished, unfinished, replacing the input, through
+// links and to devices.
 #include "driver/disk_platform.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,65 @@ TEST_F(DiskPlatformTest, AFinishedOutputReplacesTheInputAndKeepsItsPermissions) 
   EXPECT_EQ(fs::status(PathOf("prog.p4a")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(), (std::set<std::string>{"prog.p4a"}));
+}
+
+TEST_F(DiskPlatformTest, AnOutputAppearsUnderItsNameOnlyOnceItIsComplete) {
+  Put("prog.lst", "the listing of an earlier run");
+  std::unique_ptr<OutputFile> out = platform.CreateFile(PathOf("prog.lst"));
+  out->Write(std::string(100000, 'x'));
+  EXPECT_EQ(Get("prog.lst"), "the listing of an earlier run") << "seen half-written";
+  out.reset();  // an interrupt, a full disk: the run ends before Close
+  EXPECT_EQ(Get("prog.lst"), "the listing of an earlier run");
+  EXPECT_EQ(Names(), (std::set<std::string>{"prog.lst"}));
+
+  out = platform.CreateFile(PathOf("prog.bin"));
+  out->Write("image");
+  EXPECT_EQ(Names(), (std::set<std::string>{"prog.lst", "prog.bin.kelpmoor-new"}));
+  out->Close();
+  EXPECT_EQ(Get("prog.bin"), "image");
+  EXPECT_EQ(Names(), (std::set<std::string>{"prog.lst", "prog.bin"}));
+}
+
+TEST_F(DiskPlatformTest, AnOutputThroughALinkReplacesTheFileItLeadsTo) {
+  fs::create_directory(PathOf("kept"));
+  Put("kept/prog.p4a", "old");
+  fs::create_symlink(PathOf("kept/prog.p4a"), PathOf("prog.p4a"));
+  std::unique_ptr<OutputFile> out = platform.CreateFile(PathOf("prog.p4a"));
+  out->Write("new");
+  out->Close();
+  EXPECT_TRUE(fs::is_symlink(PathOf("prog.p4a")));
+  EXPECT_EQ(Get("kept/prog.p4a"), "new");
+  EXPECT_EQ(Names(), (std::set<std::string>{"kept", "prog.p4a"}));
+}
+
+TEST_F(DiskPlatformTest, ADeviceIsWrittenAsItStandsAndNeverRemoved) {
+  if (!fs::is_character_file("/dev/null")) GTEST_SKIP() << "no /dev/null";
+  std::unique_ptr<OutputFile> out = platform.CreateFile("/dev/null");
+  out->Write("gone");
+  out.reset();
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  out = platform.CreateFile("/dev/null");
+  out->Write("gone");
+  EXPECT_NO_THROW(out->Close());
+}
+
+TEST_F(DiskPlatformTest, KnowsOneFileByAnyOfItsNames) {
+  Put("prog.bin", "image");
+  Put("other.bin", "image");
+  fs::create_hard_link(PathOf("prog.bin"), PathOf("linked.bin"));
+  fs::create_symlink(PathOf("prog.bin"), PathOf("symbolic.bin"));
+  const std::string spelt = (folder_ / "." / "prog.bin").string();
+  EXPECT_TRUE(platform.SameOrdinaryFile(PathOf("prog.bin"), spelt));
+  EXPECT_TRUE(platform.SameOrdinaryFile(PathOf("prog.bin"), PathOf("linked.bin")));
+  EXPECT_TRUE(platform.SameOrdinaryFile(PathOf("symbolic.bin"), PathOf("prog.bin")));
+  EXPECT_FALSE(platform.SameOrdinaryFile(PathOf("prog.bin"), PathOf("other.bin")));
+  EXPECT_FALSE(platform.SameOrdinaryFile(PathOf("none.bin"), PathOf("none.bin")))
+      << "a file that is not there is not one";
+  EXPECT_FALSE(platform.SameOrdinaryFile(PathOf("."), PathOf(".")));
+  if (fs::is_character_file("/dev/null")) {
+    EXPECT_FALSE(platform.SameOrdinaryFile("/dev/null", "/dev/null"))
+        << "reading and writing a device destroys nothing";
+  }
 }
 
 TEST_F(DiskPlatformTest, AFolderInTheWayIsAnOutputThatCannotBeCreated) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs that run out of memory (here: under a limit on the process's address space), once while
-# the input is read and once while a stage fills its tables with its output open. Each must end
+# the input is read and once while a stage fills its tables with its output open, and
+# kelpmoor-dis on an image larger than memory. Each must end
 # with one message and exit code 1, and leave no output behind. Skipped (77) where the limit
 # cannot be set or the tool cannot start under it (a sanitizer build reserves far more).
 #   out_of_memory.sh KELPMOOR
@@ -57,6 +58,16 @@ mkdir "$folder"
 } >"$folder/big.p4a"
 run_limited "$folder" big.p4a
 expect_out_of_memory "$folder" big.p4a
+
+# kelpmoor-dis on an image larger than memory: one message and exit code 1, never an abort.
+case_name="kelpmoor-dis on an image larger than memory"
+folder=$work/dis
+mkdir "$folder"
+truncate -s 1G "$folder/big.bin"
+console=$(cd "$folder" && ulimit -v "$limit_kb" && "$(dirname "$tool")/kelpmoor-dis" big.bin 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+[ "$console" = "kelpmoor-dis: out of memory disassembling 'big.bin'" ] || fail "console: $console"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

@@ -69,6 +69,15 @@ TEST(RunRunner, WhatStopsItBeforeTheProgramStartsIsExitCodeOne) {
        "of 4 (link byte and entry jump)\n"},
       {{"--prd", "none.txt", "sum.bin"},
        "kelpmoor-run: cannot open the prd file 'none.txt': No such file or directory\n"},
+      {{"--prr", "sum.bin", "sum.bin"},
+       "kelpmoor-run: the prr file 'sum.bin' is the same file as the image 'sum.bin': the run "
+       "would destroy it\n"},
+      {{"--prd", "two.txt", "--prr", "two.txt", "sum.bin"},
+       "kelpmoor-run: the prr file 'two.txt' is the same file as the prd file 'two.txt': the "
+       "run would destroy it\n"},
+      {{"--profile", "sum.bin", "sum.bin"},
+       "kelpmoor-run: the profile 'sum.bin' is the same file as the image 'sum.bin': the run "
+       "would destroy it\n"},
   };
   for (const Case& c : cases) {
     RunnerRun run = RunWith(c.arguments, "1\n");
@@ -94,7 +103,50 @@ TEST(RunRunner, AnOutputThatCannotBeWrittenIsExitCodeOne) {
   full.input = "40\n";
   full.consoleFails = true;
   EXPECT_EQ(RunRunner(arguments, full), RunCannotStart);
-  EXPECT_EQ(full.errors, "kelpmoor-run: the program's output could not be written\n");
+  EXPECT_EQ(full.errors,
+            "kelpmoor-run: cannot write the program's output to standard output: No space left "
+            "on device\n");
+}
+
+// Writes a line to output and to prr, again and again.
+const std::string kEndless = ImageFromPcode(MainProgram(
+    "l  10\n ldci 7\n ldci 1\n lda 0 6\n csp wri\n lda 0 6\n csp wln\n"
+    " ldci 7\n ldci 1\n lda 0 8\n csp wri\n lda 0 8\n csp wln\n ujp l 10\n"));
+
+TEST(RunRunner, StopsAtTheFirstWriteThatFailsAndNamesTheFileAndTheReason) {
+  // Were the run not stopped there, the step limit would end it with a run-time error.
+  const std::vector<std::string_view> arguments = {"--max-steps", "100000000", "--prr", "out.txt",
+                                                   "endless.bin"};
+  MemoryPlatform console;
+  console.files = {{"endless.bin", kEndless}};
+  console.consoleFails = true;
+  EXPECT_EQ(RunRunner(arguments, console), RunCannotStart);
+  EXPECT_EQ(console.errors,
+            "kelpmoor-run: cannot write the program's output to standard output: No space left "
+            "on device\n");
+  EXPECT_EQ(console.files.count("out.txt"), 0u) << "prr is not left as if it were complete";
+
+  MemoryPlatform prr;
+  prr.files = {{"endless.bin", kEndless}};
+  prr.full.insert("out.txt");
+  EXPECT_EQ(RunRunner(arguments, prr), RunCannotStart);
+  EXPECT_EQ(prr.errors,
+            "kelpmoor-run: cannot write the prr file 'out.txt': No space left on device\n");
+  EXPECT_EQ(prr.files.count("out.txt"), 0u);
+  EXPECT_LT(prr.console.size(), size_t{1} << 20) << "the run went on after prr had failed";
+}
+
+TEST(RunRunner, BoundsTheOutputLikeTheSteps) {
+  MemoryPlatform platform;
+  platform.files = {{"endless.bin", kEndless}};
+  EXPECT_EQ(RunRunner({"--max-output", "9", "--prr", "out.txt", "endless.bin"}, platform),
+            RunTimeError);
+  EXPECT_EQ(platform.console, "7\n7\n7\n7\n7");
+  EXPECT_EQ(platform.files["out.txt"], "7\n7\n7\n7\n")
+      << "prr is finished: the run ended with a run-time error, not a failed write";
+  EXPECT_EQ(platform.errors,
+            "kelpmoor-run: run-time error at 0025 (cspwln): the limit of 9 bytes written to output "
+            "is reached\n");
 }
 
 TEST(RunRunner, AnswersHelpAndVersionWithoutAnImage) {

@@ -112,9 +112,12 @@ TEST(OutputText, WritesWideFieldsWholeAndStopsWhenTheSinkFails) {
 
   FailingSink full(1 << 16);
   OutputText out(full);
-  out.WriteInteger(7, 2147483647);
+  EXPECT_THROW(out.WriteInteger(7, 2147483647), OutputFailed);
   EXPECT_TRUE(out.Failed());
   EXPECT_LT(full.written, size_t{1} << 20) << "nothing more is written once the sink failed";
+  out.WriteLine();
+  EXPECT_THROW(out.Flush(), OutputFailed) << "what is written later is not handed on either";
+  EXPECT_FALSE(out.Finish());
 }
 
 TEST(OutputText, TakesAStringOfAnyLengthInAFieldOfAnyWidth) {
@@ -122,8 +125,8 @@ TEST(OutputText, TakesAStringOfAnyLengthInAFieldOfAnyWidth) {
   // 32-bit values must be neither an overflow nor an endless field.
   FailingSink full(1 << 16);
   OutputText out(full);
-  out.WriteString([](int32_t) { return 'x'; }, -2147483647 - 1, 2147483647);
-  EXPECT_TRUE(out.Failed());
+  EXPECT_THROW(out.WriteString([](int32_t) { return 'x'; }, -2147483647 - 1, 2147483647),
+               OutputFailed);
   testing::StringSink sink;
   {
     OutputText text(sink);
@@ -131,6 +134,59 @@ TEST(OutputText, TakesAStringOfAnyLengthInAFieldOfAnyWidth) {
     text.WriteString([](int32_t i) { return static_cast<char>('a' + i); }, 3, 5);
   }
   EXPECT_EQ(sink.text, "  abc");
+}
+
+TEST(OutputText, WritesUpToItsLimitAndNotOneByteMore) {
+  // Limits below, at and above the size that is held at once, reached by bytes and by fields.
+  for (const uint64_t limit : {uint64_t{1}, uint64_t{100}, uint64_t{1} << 16, uint64_t{200001}}) {
+    testing::StringSink sink;
+    OutputText out(sink);
+    out.LimitTo(limit, "prr");
+    try {
+      for (int i = 0; i < 3; ++i) out.WriteChar('x', 100000);
+      for (;;) out.Byte('y');
+    } catch (const OutputLimitReached& reached) {
+      EXPECT_EQ(reached.message,
+                "the limit of " + std::to_string(limit) + " bytes written to prr is reached");
+    }
+    EXPECT_TRUE(out.Finish());
+    EXPECT_EQ(sink.text.size(), limit);
+  }
+}
+
+// A sink that records what its writer shows it of the bytes it holds.
+class WatchingSink : public testing::StringSink {
+ public:
+  explicit WatchingSink(bool terminal) : terminal_(terminal) {}
+  bool IsTerminal() const override { return terminal_; }
+  void Hold(const HeldBytes* bytes) override { held = bytes; }
+  std::string Held() const { return held ? std::string(held->bytes, held->count) : "none"; }
+  const HeldBytes* held = nullptr;
+
+ private:
+  bool terminal_;
+};
+
+TEST(OutputText, ShowsTheBytesItHoldsAndHandsOnLinesToATerminal) {
+  WatchingSink file(false);
+  WatchingSink terminal(true);
+  {
+    OutputText toFile(file);
+    OutputText toTerminal(terminal);
+    for (OutputText* out : {&toFile, &toTerminal}) {
+      out->WriteInteger(42, 3);
+      out->WriteLine();
+      out->WriteChar('?', 1);
+    }
+    // What a signal handler would write out: whatever has not been handed on.
+    EXPECT_EQ(file.Held(), " 42\n?");
+    EXPECT_EQ(file.text, "");
+    EXPECT_EQ(terminal.Held(), "?");
+    EXPECT_EQ(terminal.text, " 42\n");
+  }
+  EXPECT_EQ(file.Held(), "none") << "a text that is gone holds nothing";
+  EXPECT_EQ(file.text, " 42\n?");
+  EXPECT_EQ(terminal.text, " 42\n?");
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+' The interpreter's third PASM cog: case jumps, new and mark of the heap, string constants and
+' loads through addresses outside the store, which the Spin cog would run a hundred times more
+' slowly.
+'
+' It takes the requests that kelpext's cog passes on (CMD_CTL); what it does not run itself it
+' passes on to the Spin cog (CMD_SPIN). It knows the opcodes it runs by the list kelpmoor.spin
+' gives it at the start.
+
+CON
+  ' The opcodes this cog knows, in the order of the list it is given.
+  C_XJP   = 0
+  C_NEW   = 1
+  C_SAV   = 2
+  C_LCA_B = 3               ' MB_A: the record of the string
+  C_LCA_W = 4
+  C_IND_B = 5               ' MB_A: the offset
+  C_IND_W = 6
+  C_UJC   = 7
+  C_UJP   = 8               ' not run here: marks the entries of a case table
+  C_COUNT = 9
+
+  ' Kinds of run-time error found by this cog (after kelpext's).
+  E_NOCASE    = 32          ' no case has the value MB_B
+  E_CASEINDEX = 33          ' case index MB_B outside its table of MB_C
+  E_UJC       = 34
+  E_NEGATIVE  = 35          ' new of a negative size
+  E_HEAP      = 36          ' the heap is exhausted: it meets the stack
+
+  ' The parameter block this cog is started on: longs at these byte offsets.
+  P_MAILBOX   = 0
+  P_OPCODES   = 4           ' hub address of C_COUNT bytes: the opcodes, in the order of C_
+  P_LOADED    = 8           ' set by the cog once its code is loaded
+
+OBJ
+  vm : "kelpvm"
+
+PUB start(parameters)
+'' Starts the cog; returns the cog + 1, or 0. It sets P_LOADED once its code is loaded and
+'' holds on until MB_CMD is 0.
+  return cognew(@entry, parameters) + 1
+
+PUB free_from
+'' The hub address from which on this object is no longer needed once its cog runs.
+  return @entry
+
+DAT
+'-------------------------------------------------------------------------------------------
+' Registers a .. stale are those of the mailbox, in its order.
+'-------------------------------------------------------------------------------------------
+              org       0
+entry         jmp       #boot
+
+' Waits for a request that kelpext's cog passes on.
+wait          rdlong    t, mb
+              cmp       t, #vm#CMD_CTL wz
+        if_nz jmp       #wait
+              mov       t, mb
+              add       t, #vm#MB_A
+              movd      :get, #a
+              mov       j, #11
+:get          rdlong    0-0, t
+              add       t, #4
+              add       :get, d_one
+              djnz      j, #:get
+              mov       t, op
+              sub       t, tbl
+              shr       t, #1
+              cmp       t, op_xjp wz
+        if_z  jmp       #do_xjp
+              cmp       t, op_new wz
+        if_z  jmp       #do_new
+              cmp       t, op_sav wz
+        if_z  jmp       #do_sav
+              cmp       t, op_ujc wz
+        if_z  jmp       #do_ujc
+              cmp       t, op_lca_b wz
+        if_nz cmp       t, op_lca_w wz
+        if_z  jmp       #do_lca
+              cmp       t, op_ind_b wz
+        if_nz cmp       t, op_ind_w wz
+        if_z  jmp       #do_ind
+              mov       t, #vm#CMD_SPIN
+              wrlong    t, mb
+              jmp       #wait
+
+' The registers the instruction may have changed go back (pc .. stale); the first cog goes on.
+done          mov       t, mb
+              add       t, #vm#MB_PC
+              movd      :put, #pc
+              mov       j, #6
+:put          wrlong    0-0, t
+              add       t, #4
+              add       :put, d_one
+              djnz      j, #:put
+              wrlong    zero, mb
+              jmp       #wait
+
+' A run-time error: the Spin cog reports it (kind in a, values in b .. d).
+fail          mov       t, mb
+              add       t, #vm#MB_A
+              movd      :put, #a
+              mov       j, #4
+:put          wrlong    0-0, t
+              add       t, #4
+              add       :put, d_one
+              djnz      j, #:put
+              mov       t, #vm#CMD_ERR
+              wrlong    t, mb
+              jmp       #wait
+
+'--- case jumps --------------------------------------------------------------------------------
+' xjp: the index on top selects an entry of the table of ujp (3 bytes) and ujc (1 byte) that
+' follows the instruction.
+do_xjp        rdlong    b, sp
+              sub       sp, #4
+              mov       c, #0
+              mov       p, pc
+:entry        rdbyte    t, p
+              cmp       t, op_ujp wz
+        if_z  jmp       #:ujp
+              cmp       t, op_ujc wz
+        if_nz mov       a, #E_CASEINDEX
+        if_nz jmp       #fail
+              cmp       c, b wz
+        if_z  mov       a, #E_NOCASE
+        if_z  jmp       #fail
+              add       p, #1
+              jmp       #:next
+:ujp          cmp       c, b wz
+        if_z  jmp       #:jump
+              add       p, #3
+:next         add       c, #1
+              jmp       #:entry
+:jump         add       p, #1
+              rdbyte    pc, p
+              shl       pc, #8
+              add       p, #1
+              rdbyte    t, p
+              or        pc, t
+              add       pc, img
+              jmp       #done
+
+do_ujc        mov       a, #E_UJC
+              jmp       #fail
+
+'--- the heap ----------------------------------------------------------------------------------
+' new: size cells from the heap, whose address goes to the pointer below the size.
+do_new        rdlong    b, sp
+              cmps      b, #0 wc
+        if_c  mov       a, #E_NEGATIVE
+        if_c  jmp       #fail
+              ' In cells: the place of the new cells, and the highest cell of the stack.
+              mov       x, np
+              sub       x, base
+              sar       x, #2
+              sub       x, b
+              mov       t, ep
+              sub       t, base
+              sar       t, #2
+              cmps      t, x wc
+        if_nc mov       a, #E_HEAP
+        if_nc jmp       #fail
+              sub       sp, #4
+              call      #store_address
+              wrlong    x, h
+              shl       x, #2
+              add       x, base
+              mov       np, x
+              sub       sp, #4
+              jmp       #done
+
+' sav (mark): the pointer on top gets the heap's lowest cell.
+do_sav        call      #store_address
+              mov       x, np
+              sub       x, base
+              sar       x, #2
+              wrlong    x, h
+              sub       sp, #4
+              jmp       #done
+
+' h = the hub address of the store cell whose address is on top; an address outside the store
+' is an error.
+store_address rdlong    h, sp
+              cmp       h, cells wc
+        if_nc jmp       #bad_address
+              shl       h, #2
+              add       h, base
+store_address_ret ret
+bad_address   mov       b, h
+              mov       a, #vm#E_ADDRESS
+              jmp       #fail
+
+'--- strings -----------------------------------------------------------------------------------
+' lca: the address of a string constant is the hub address of its first character, with bit
+' 31 set so that no cell address is one.
+do_lca        add       sp, #4
+              mov       x, a
+              add       x, img
+              or        x, bit31
+              wrlong    x, sp
+              jmp       #done
+
+' ind of an address that is no cell of the store: a character of a string constant, which holds
+' its characters up to a zero byte and blanks after it; nothing beyond the store's end, as the
+' runner's store reads as zeros there; otherwise an error.
+do_ind        rdlong    h, sp
+              test      h, bit31 wz
+        if_z  jmp       #:cell
+              and       h, low16
+              tjz       a, #:at
+:skip         rdbyte    t, h
+              tjz       t, #:blank
+              add       h, #1
+              djnz      a, #:skip
+:at           rdbyte    x, h
+              tjnz      x, #:found
+:blank        mov       x, #" "
+:found        wrlong    x, sp
+              jmp       #done
+:cell         cmp       h, cells wc
+        if_nc jmp       #bad_address
+              wrlong    zero, sp
+              jmp       #done
+
+zero          long      0
+bit31         long      $8000_0000
+low16         long      $FFFF
+d_one         long      1 << 9
+
+' The start: the opcodes, then it says that the cog is loaded and holds on until the store is
+' laid out.
+boot          mov       t, par
+              rdlong    mb, t
+              add       t, #P_OPCODES
+              rdlong    p, t
+              movd      :put, #op_xjp
+              nop
+              mov       j, #C_COUNT
+:put          rdbyte    0-0, p
+              add       p, #1
+              add       :put, d_one
+              djnz      j, #:put
+              add       t, #P_LOADED - P_OPCODES
+              wrlong    t, t
+:hold         rdlong    t, mb wz
+        if_nz jmp       #:hold
+              mov       t, mb
+              add       t, #vm#MB_BASE
+              rdlong    base, t
+              add       t, #4
+              rdlong    cells, t
+              add       t, #4
+              rdlong    img, t
+              add       t, #4
+              rdlong    tbl, t
+              jmp       #wait
+
+a             res       1
+b             res       1
+c             res       1
+d             res       1
+op            res       1
+pc            res       1
+sp            res       1
+mp            res       1
+np            res       1
+ep            res       1
+stale         res       1
+h             res       1
+x             res       1
+' The opcodes, in the order of the C_ constants.
+op_xjp        res       1
+op_new        res       1
+op_sav        res       1
+op_lca_b      res       1
+op_lca_w      res       1
+op_ind_b      res       1
+op_ind_w      res       1
+op_ujc        res       1
+op_ujp        res       1
+mb            res       1
+base          res       1
+cells         res       1
+img           res       1
+tbl           res       1
+p             res       1
+j             res       1
+t             res       1
+              fit       496
