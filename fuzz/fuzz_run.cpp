@@ -53,6 +53,7 @@ struct Ending {
   std::string output;
   std::string prr;
   std::optional<kelpmoor::RunError> error;
+  bool outputFailed = false;
 };
 
 Ending Run(const kelpmoor::Program& program, uint64_t maxSteps, bool ownSteps) {
@@ -73,7 +74,9 @@ Ending Run(const kelpmoor::Program& program, uint64_t maxSteps, bool ownSteps) {
     options.maxSteps = maxSteps;
     options.watcher = ownSteps ? &watcher : nullptr;
     MachineFiles files{&input, &output, &prd, &prr};
-    ending.error = RunProgram(program, options, files).error;
+    const kelpmoor::RunOutcome outcome = RunProgram(program, options, files);
+    ending.error = outcome.error;
+    ending.outputFailed = outcome.outputFailed;
   }
   ending.output = outputSink.text;
   ending.prr = prrSink.text;
@@ -81,7 +84,8 @@ Ending Run(const kelpmoor::Program& program, uint64_t maxSteps, bool ownSteps) {
 }
 
 bool Alike(const Ending& a, const Ending& b) {
-  if (a.output != b.output || a.prr != b.prr || a.error.has_value() != b.error.has_value()) {
+  if (a.output != b.output || a.prr != b.prr || a.outputFailed != b.outputFailed ||
+      a.error.has_value() != b.error.has_value()) {
     return false;
   }
   return !a.error || (a.error->message == b.error->message && a.error->address == b.error->address);
