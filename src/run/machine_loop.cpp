@@ -517,6 +517,18 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
     if (IS_SET(value)) CopyPlane(sp, PLACE_AT(j.first));                      \
     JOINT_END();                                                                 \
   }
+// The store of an operand through the address on the stack, where the operand `fits` (chki's
+// bounds, chkb's 0 and 1).
+#define STORE_THROUGH(name, fits)                                                 \
+  STORING_JOINT(name, {                                                           \
+    const Cell address = s[sp];                                                   \
+    const Cell value = PLACE(j.first);                                            \
+    if (address >= cells || !(fits)) BAIL();                                      \
+    LEAVE_PUSHED(sp + 1, value, j.first);                                         \
+    s[address] = value;                                                           \
+    if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), sp + 1);          \
+    --sp;                                                                         \
+  })
 // The element steps: the array's address from a lao or lda (Element), from a place (Of), on
 // the stack (Top); the index from a place, or on the stack above the address (Index).
 // The index is left in the cell above the result as ordx, deci or incx left it, and the
@@ -976,32 +988,9 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
         s[to] = value;
         if (IS_SET(value)) CopyPlane(to, sp + 1);
       })
-      STORING_JOINT(VSto, {
-        const Cell address = s[sp];
-        if (address >= cells) BAIL();
-        const Cell value = PLACE(j.first);
-        LEAVE_PUSHED(sp + 1, value, j.first);
-        s[address] = value;
-        if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), sp + 1);
-        --sp;
-      })
-      STORING_JOINT(VChkiSto, {
-        const Cell address = s[sp];
-        const Cell value = PLACE(j.first);
-        if (address >= cells || Int(value) < j.low || Int(value) > j.high) BAIL();
-        LEAVE_PUSHED(sp + 1, value, j.first);
-        s[address] = value;
-        if (IS_SET(value)) CopyPlane(static_cast<int64_t>(address), sp + 1);
-        --sp;
-      })
-      STORING_JOINT(VChkbSto, {
-        const Cell address = s[sp];
-        const Cell value = PLACE(j.first);
-        if (address >= cells || value > 1) BAIL();
-        s[sp + 1] = value;
-        s[address] = value;
-        --sp;
-      })
+      STORE_THROUGH(VSto, true)
+      STORE_THROUGH(VChkiSto, Int(value) >= j.low && Int(value) <= j.high)
+      STORE_THROUGH(VChkbSto, value <= 1)
       JOINT(PutJump) {
         JOINT_BEGIN();
         const Cell value = s[sp];
@@ -1104,6 +1093,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
 #undef IS_SET
 #undef OPERANDS_BELOW
 #undef LEAVE_PUSHED
+#undef STORE_THROUGH
 #undef PLACE
 #undef JOINT
 #undef JOINT_BEGIN
