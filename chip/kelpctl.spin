@@ -2,9 +2,9 @@
 ' loads through addresses outside the store, which the Spin cog would run a hundred times more
 ' slowly.
 '
-' It takes the requests that kelpext's cog passes on (CMD_CTL); what it does not run itself it
-' passes on to the Spin cog (CMD_SPIN). It knows the opcodes it runs by the list kelpmoor.spin
-' gives it at the start.
+' It takes the requests of the first cog (kelpvm.spin) with CMD_CTL; what it does not run
+' itself it passes on to the Spin cog (CMD_SPIN). It knows the opcodes it runs by the list
+' kelpmoor.spin gives it at the start.
 
 CON
   ' The opcodes this cog knows, in the order of the list it is given.
@@ -37,6 +37,8 @@ OBJ
 PUB start(parameters)
 '' Starts the cog; returns the cog + 1, or 0. It sets P_LOADED once its code is loaded and
 '' holds on until MB_CMD is 0.
+  vm.patch(@entry, @code_end, long[parameters][P_MAILBOX >> 2])
+  vm.patch(@boot, @boot_end, long[parameters][P_MAILBOX >> 2])
   return cognew(@entry, parameters) + 1
 
 PUB free_from
@@ -45,23 +47,22 @@ PUB free_from
 
 DAT
 '-------------------------------------------------------------------------------------------
-' Registers a .. stale are those of the mailbox, in its order.
+' Every hub instruction with an immediate address names a long of the mailbox by its offset
+' (see kelpvm.patch).
 '-------------------------------------------------------------------------------------------
               org       0
 entry         jmp       #boot
 
-' Waits for a request that kelpext's cog passes on.
-wait          rdlong    t, mb
+' Waits for a request of the first cog, and reads what its instructions need of the mailbox.
+wait          rdlong    t, #vm#MB_CMD
               cmp       t, #vm#CMD_CTL wz
         if_nz jmp       #wait
-              mov       t, mb
-              add       t, #vm#MB_A
-              movd      :get, #a
-              mov       j, #11
-:get          rdlong    0-0, t
-              add       t, #4
-              add       :get, d_one
-              djnz      j, #:get
+              rdlong    a, #vm#MB_A
+              rdlong    op, #vm#MB_OP
+              rdlong    pc, #vm#MB_PC
+              rdlong    sp, #vm#MB_SP
+              rdlong    np, #vm#MB_NP
+              rdlong    ep, #vm#MB_EP
               mov       t, op
               sub       t, tbl
               shr       t, #1
@@ -80,32 +81,23 @@ wait          rdlong    t, mb
         if_nz cmp       t, op_ind_w wz
         if_z  jmp       #do_ind
               mov       t, #vm#CMD_SPIN
-              wrlong    t, mb
+              wrlong    t, #vm#MB_CMD
               jmp       #wait
 
-' The registers the instruction may have changed go back (pc .. stale); the first cog goes on.
-done          mov       t, mb
-              add       t, #vm#MB_PC
-              movd      :put, #pc
-              mov       j, #6
-:put          wrlong    0-0, t
-              add       t, #4
-              add       :put, d_one
-              djnz      j, #:put
-              wrlong    zero, mb
+' The registers the instruction may have changed go back; the answer 0 makes the first cog
+' reload them.
+done          wrlong    pc, #vm#MB_PC
+              wrlong    sp, #vm#MB_SP
+              wrlong    np, #vm#MB_NP
+              wrlong    zero, #vm#MB_CMD
               jmp       #wait
 
-' A run-time error: the Spin cog reports it (kind in a, values in b .. d).
-fail          mov       t, mb
-              add       t, #vm#MB_A
-              movd      :put, #a
-              mov       j, #4
-:put          wrlong    0-0, t
-              add       t, #4
-              add       :put, d_one
-              djnz      j, #:put
+' A run-time error: the Spin cog reports it (kind in a, values in b and c).
+fail          wrlong    a, #vm#MB_A
+              wrlong    b, #vm#MB_B
+              wrlong    c, #vm#MB_C
               mov       t, #vm#CMD_ERR
-              wrlong    t, mb
+              wrlong    t, #vm#MB_CMD
               jmp       #wait
 
 '--- case jumps --------------------------------------------------------------------------------
@@ -222,6 +214,7 @@ do_ind        rdlong    h, sp
               wrlong    zero, sp
               jmp       #done
 
+code_end
 zero          long      0
 bit31         long      $8000_0000
 low16         long      $FFFF
@@ -230,7 +223,6 @@ d_one         long      1 << 9
 ' The start: the opcodes, then it says that the cog is loaded and holds on until the store is
 ' laid out.
 boot          mov       t, par
-              rdlong    mb, t
               add       t, #P_OPCODES
               rdlong    p, t
               movd      :put, #op_xjp
@@ -242,18 +234,14 @@ boot          mov       t, par
               djnz      j, #:put
               add       t, #P_LOADED - P_OPCODES
               wrlong    t, t
-:hold         rdlong    t, mb wz
+:hold         rdlong    t, #vm#MB_CMD wz
         if_nz jmp       #:hold
-              mov       t, mb
-              add       t, #vm#MB_BASE
-              rdlong    base, t
-              add       t, #4
-              rdlong    cells, t
-              add       t, #4
-              rdlong    img, t
-              add       t, #4
-              rdlong    tbl, t
+              rdlong    base, #vm#MB_BASE
+              rdlong    cells, #vm#MB_CELLS
+              rdlong    img, #vm#MB_IMG
+              rdlong    tbl, #vm#MB_TBL
               jmp       #wait
+boot_end
 
 a             res       1
 b             res       1
@@ -265,7 +253,6 @@ sp            res       1
 mp            res       1
 np            res       1
 ep            res       1
-stale         res       1
 h             res       1
 x             res       1
 ' The opcodes, in the order of the C_ constants.
@@ -278,7 +265,6 @@ op_ind_b      res       1
 op_ind_w      res       1
 op_ujc        res       1
 op_ujp        res       1
-mb            res       1
 base          res       1
 cells         res       1
 img           res       1

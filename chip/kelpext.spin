@@ -63,7 +63,7 @@ CON
   ' The parameter block this cog is started on: longs at these byte offsets.
   P_MAILBOX   = 0
   P_FUNCTIONS = 4           ' hub address of 128 bytes: each opcode's function's cog address
-  P_CHUNKS    = 8           ' hub address of the chunk directory (MAX_CHUNKS longs)
+  P_CHUNKS    = 8           ' hub address of the chunk directory (MAX_CHUNKS words)
   P_COUNT     = 12          ' hub address of the number of chunks
   P_LOADED    = 16          ' set by the cog once its code is loaded
 
@@ -73,6 +73,8 @@ OBJ
 PUB start(parameters)
 '' Starts the cog; returns the cog + 1, or 0. Like kelpvm's cog it sets P_LOADED once its code
 '' is loaded and holds on until MB_CMD is 0.
+  vm.patch(@entry, @code_end, long[parameters][P_MAILBOX >> 2])
+  vm.patch(@boot, @boot_end, long[parameters][P_MAILBOX >> 2])
   return cognew(@entry, parameters) + 1
 
 PUB function(number)
@@ -90,33 +92,25 @@ functions     word      to_next, do_dvi, do_mod, do_mpi, do_sqi, do_sgs, do_uni,
               word      blocks_geq, do_ldc
 
 '-------------------------------------------------------------------------------------------
-' Registers a .. stale are those of the mailbox, in its order. Each subroutine says what it
-' takes and gives and which registers it changes.
+' Each subroutine says what it takes and gives and which registers it changes. Every hub
+' instruction with an immediate address names a long of the mailbox by its offset (see
+' kelpvm.patch).
 '-------------------------------------------------------------------------------------------
               org       0
 entry         jmp       #boot
 
-' Waits for a request of the first cog: an instruction, or the copy of a cell.
-wait          rdlong    t, mb
+' Waits for a request of the first cog: an instruction, or the copy of a cell. Of the mailbox
+' it reads only what the request needs.
+wait          rdlong    t, #vm#MB_CMD
               cmp       t, #vm#CMD_OP wz
         if_nz cmp       t, #vm#CMD_COPY wz
         if_nz jmp       #wait
-              mov       k, t
-              mov       t, mb
-              add       t, #vm#MB_A
-              movd      :get, #a
-              mov       j, #11
-:get          rdlong    0-0, t
-              add       t, #4
-              add       :get, d_one
-              djnz      j, #:get
-              cmp       k, #vm#CMD_COPY wz
-        if_z  mov       src, b
-        if_z  mov       dst, c
+              rdlong    sp, #vm#MB_SP
+              cmp       t, #vm#CMD_COPY wz
         if_z  jmp       #do_copy
+              rdlong    a, #vm#MB_A
+              rdlong    t, #vm#MB_OP
               ' The function of the opcode: the cog address its byte gives.
-              mov       t, op
-              sub       t, tbl
               shr       t, #1
               add       t, table
               rdbyte    t, t
@@ -139,33 +133,26 @@ blocks_grt    jmp       #compare_blocks
 blocks_geq    jmp       #compare_blocks
 do_mov        jmp       #move
 
-to_next       mov       t, #vm#CMD_CTL
-              wrlong    t, mb
+' An instruction of no function here goes to the Spin cog, which reports it.
+to_next       mov       t, #vm#CMD_SPIN
+              wrlong    t, #vm#MB_CMD
               jmp       #wait
 
-' The registers the instruction may have changed go back (pc .. stale); the first cog goes on.
-done          mov       t, mb
-              add       t, #vm#MB_PC
-              movd      :put, #pc
-              mov       j, #6
-:put          wrlong    0-0, t
-              add       t, #4
-              add       :put, d_one
-              djnz      j, #:put
-              wrlong    zero, mb
+' The answer is the new sp; after new set entries, which changed np and stale in the mailbox,
+' it is 0 and sp goes to the mailbox, so that the first cog reloads them all.
+done          tjnz      grown, #:all
+              wrlong    sp, #vm#MB_CMD
+              jmp       #wait
+:all          mov       grown, #0
+              wrlong    sp, #vm#MB_SP
+              wrlong    zero, #vm#MB_CMD
               jmp       #wait
 
-' A run-time error: the Spin cog reports it (kind in a, values in b .. d).
-fail          mov       t, mb
-              add       t, #vm#MB_A
-              movd      :put, #a
-              mov       j, #4
-:put          wrlong    0-0, t
-              add       t, #4
-              add       :put, d_one
-              djnz      j, #:put
+' A run-time error: the Spin cog reports it (kind in a, the value in b).
+fail          wrlong    a, #vm#MB_A
+              wrlong    b, #vm#MB_B
               mov       t, #vm#CMD_ERR
-              wrlong    t, mb
+              wrlong    t, #vm#MB_CMD
               jmp       #wait
 
 '--- arithmetic --------------------------------------------------------------------------------
@@ -221,7 +208,7 @@ multiply      mov       t, b
 multiply_ret  ret
 
 ' q = |x| / |b|, r = |x| mod |b|; sign: 1 when the signs differ; dsign: 1 when x < 0.
-' Changes x, b, t.
+' The dividend's leading zero bytes are skipped: they give no bits of q or r. Changes x, b, t.
 divide        mov       sign, x
               xor       sign, b
               shr       sign, #31
@@ -232,6 +219,11 @@ divide        mov       sign, x
               mov       q, #0
               mov       r, #0
               mov       t, #32
+:skip         cmp       x, top_byte wc
+        if_c  shl       x, #8
+        if_c  sub       t, #8 wz
+ if_c_and_nz  jmp       #:skip
+              tjz       t, #divide_ret
 :bit          shl       x, #1 wc
               rcl       r, #1
               cmpsub    r, b wc
@@ -300,17 +292,20 @@ do_int        movi      set_op, #%011000_001
 do_dif        movi      set_op, #%011001_001
 set_operation mov       h, sp
               call      #set_at
+              call      #let_go
               mov       f, e
-              wrlong    zero, f
+              add       f, #4
               sub       h, #4
               call      #set_at
+              add       e, #4
               mov       j, #8
-set_long      add       e, #4
-              add       f, #4
-              rdlong    x, e
+              ' Three hub accesses for each long, one in every hub window.
+set_long      rdlong    x, e
               rdlong    u, f
+              add       f, #4
 set_op        or        x, u
               wrlong    x, e
+              add       e, #4
               djnz      j, #set_long
               sub       sp, #4
               jmp       #done
@@ -318,7 +313,7 @@ set_op        or        x, u
 ' inn: whether the element below the set on top is in it; the set lets its elements go.
 do_inn        mov       h, sp
               call      #set_at
-              wrlong    zero, e
+              call      #let_go
               sub       sp, #4
               rdlong    b, sp
               mov       x, #0
@@ -332,42 +327,42 @@ do_inn        mov       h, sp
               jmp       #done
 
 ' A comparison whose left operand looks like a set: sets compare by their elements (=, <>, and
-' inclusion), anything else as integers. The entry point (t) gives the relation.
+' inclusion), anything else as integers. The entry point (t) gives the relation. Both sets let
+' their elements go, which stay as they are until the comparison is done.
 compare_sets  mov       rel, t
               sub       rel, #sets_equ
               mov       h, sp
               sub       h, #4
               call      #entry_of
-              tjnz      e, #:sets
-              call      #operands
-              cmps      x, b wc, wz
-              jmp       #relation
-:sets         mov       g, e
+        if_z  jmp       #:cells
+              call      #let_go
+              mov       g, e
               add       h, #4
               call      #set_at
+              call      #let_go
               cmp       rel, #R_LES wz
         if_nz cmp       rel, #R_GRT wz
         if_z  mov       a, #E_UNORDERED
         if_z  jmp       #fail
-              wrlong    zero, e
-              wrlong    zero, g
               ' x collects the elements that keep the left set from being the right one or
               ' from lying in it (=, <>, <=), or the right one from lying in the left (>=).
               cmp       rel, #R_GEQ wz
         if_z  xor       e, g
         if_z  xor       g, e
         if_z  xor       e, g
+              add       g, #4
+              add       e, #4
               mov       x, #0
               mov       y, #0
               mov       j, #8
-:long         add       g, #4
-              add       e, #4
-              rdlong    u, g
+:long         rdlong    u, g
+              add       g, #4
+              mov       w, u
               rdlong    v, e
+              add       e, #4
               andn      u, v
               or        x, u
-              rdlong    u, g
-              andn      v, u
+              andn      v, w
               or        y, v
               djnz      j, #:long
               ' x: left elements not in the right set; y: right ones not in the left.
@@ -380,6 +375,9 @@ compare_sets  mov       rel, t
               cmp       rel, #R_NEQ wz
         if_z  xor       x, #1
               jmp       #pop_x
+:cells        call      #operands
+              cmps      x, b wc, wz
+              jmp       #relation
 
 ' The relation rel of the flags of a comparison (C: less, Z: equal) becomes the top, in the
 ' place of the two operands.
@@ -466,7 +464,7 @@ begin_block_ret ret
 
 ' val = the next cell of the block (block moves on); src = its hub address when it holds a
 ' set, else 0. A cell that holds a set reads as 0, as the runner's cells do.
-' Changes h, e, t, u, v, n.
+' Changes h, e, t, u, v.
 next_cell     mov       src, #0
               test      block, bit31 wz
         if_z  jmp       #:cell
@@ -482,8 +480,6 @@ next_cell     mov       src, #0
               call      #store_cell
               add       block, #1
               rdlong    val, u
-              test      stale, #vm#SETS wz
-        if_z  jmp       #next_cell_ret
               mov       h, u
               call      #entry_of
         if_nz mov       val, #0
@@ -501,43 +497,48 @@ store_cell    cmp       h, cells wc
 store_cell_ret ret
 
 ' A copy of the cell at hub address src to dst with the set it holds; d: the cell at src lets
-' its set go. copy changes e, f, g, h, j and what own_set changes.
-do_copy       call      #copy
+' its set go, and so dst takes its entry over (its own, if any, lets go) instead of a copy of
+' its elements. copy changes e, f, g, h, j, x and what own_set changes.
+do_copy       rdlong    src, #vm#MB_B
+              rdlong    dst, #vm#MB_C
+              rdlong    d, #vm#MB_D
+              call      #copy
               jmp       #done
 
 copy          mov       h, src
               call      #entry_of
-              tjz       e, #:plain
+        if_z  jmp       #:plain
               mov       g, e
               mov       h, dst
-              call      #own_set
+              tjz       d, #:elements
+              mov       x, v
+              call      #entry_of
+        if_nz call      #let_go
+              wrlong    dst, g
+              or        x, tag
+              wrlong    x, dst
+              jmp       #copy_ret
+:elements     call      #own_set
               mov       f, e
+              add       g, #4
               mov       j, #8
-:long         add       g, #4
+              ' Two hub accesses for each long, one in every hub window.
+:long         rdlong    u, g
+              add       g, #4
               add       f, #4
-              rdlong    u, g
               wrlong    u, f
               djnz      j, #:long
-              sub       g, #32
-              cmp       d, #0 wz
-        if_nz wrlong    zero, g
               jmp       #copy_ret
 :plain        rdlong    u, src
               wrlong    u, dst
 copy_ret      ret
 
-' e = the entry of the set that the cell at hub address h holds, or 0 (Z set then).
-' Changes t, u, v, n.
+' e = the entry of the set that the cell at hub address h holds, and v its number, or e = 0
+' (Z set then). Changes t, u.
 entry_of      mov       e, #0
               rdlong    v, h
-              mov       t, v
-              shr       t, #16
-              cmp       t, tag_high wz
-        if_nz jmp       #:none
-              and       v, low16
-              rdlong    n, chunk_count
-              shl       n, #3
-              cmp       v, n wc
+              sub       v, tag
+              cmp       v, entries wc
         if_nc jmp       #:none
               call      #entry_at
               rdlong    t, u
@@ -546,7 +547,7 @@ entry_of      mov       e, #0
 :none         cmp       e, #0 wz
 entry_of_ret  ret
 
-' e = the entry of the set at h, which must be one.
+' e = the entry of the set at h, which must be one; v its number.
 set_at        call      #entry_of
         if_z  mov       a, #E_NOTSET
         if_z  jmp       #fail
@@ -555,9 +556,9 @@ set_at_ret    ret
 ' u = the hub address of entry v. Changes t.
 entry_at      mov       u, v
               shr       u, #3
-              shl       u, #2
+              shl       u, #1
               add       u, chunks
-              rdlong    u, u
+              rdword    u, u
               mov       t, v
               and       t, #7
               shl       t, #2
@@ -566,18 +567,36 @@ entry_at      mov       u, v
               add       u, t
 entry_at_ret  ret
 
+' Entry e (number v) is free: no cell owns it. The last two let go are kept at hand for own_set.
+let_go        wrlong    zero, e
+              mov       kept2, kept
+              mov       kept, v
+              shl       kept, #16
+              or        kept, e
+let_go_ret    ret
+
 ' Gives the cell at hub address h a set of its own, the one it has or a free entry; e is its
-' entry, whose elements are left as they are. Without a free entry the Spin cog adds a chunk.
-' Changes t, u, v, n, w, k.
+' entry, whose elements are left as they are. An entry let go lately is tried first; otherwise
+' the entries are searched, and without a free one the Spin cog adds a chunk.
+' Changes t, u, v, w, k.
 own_set       call      #entry_of
         if_nz jmp       #own_set_ret
-:round        rdlong    n, chunk_count
-              shl       n, #3
-              mov       k, n
-              tjz       k, #:grow
+:kept         mov       u, kept wz
+        if_z  jmp       #:round
+              mov       kept, kept2
+              mov       kept2, #0
+              mov       v, u
+              shr       v, #16
+              and       u, low16
+              rdlong    w, u wz
+        if_z  jmp       #:take
+              jmp       #:kept
+:round        rdlong    np, #vm#MB_NP
+              mov       k, entries wz
+        if_z  jmp       #:grow
 :try          mov       v, next_entry
               add       next_entry, #1
-              cmp       next_entry, n wc
+              cmp       next_entry, entries wc
         if_nc mov       next_entry, #0
               call      #entry_at
               ' An entry is free when no live cell (the stack up to its top, the heap)
@@ -591,43 +610,42 @@ own_set       call      #entry_of
 :held         rdlong    t, w
               or        v, tag
               cmp       t, v wz
-              and       v, low16
+              andn      v, tag
         if_nz jmp       #:take
               djnz      k, #:try
-:grow         mov       t, mb
-              add       t, #vm#MB_NP
-              wrlong    np, t
-              mov       t, #vm#CMD_GROW
-              wrlong    t, mb
-:wait         rdlong    t, mb
+:grow         mov       t, #vm#CMD_GROW
+              wrlong    t, #vm#MB_CMD
+:wait         rdlong    t, #vm#MB_CMD
               cmp       t, #vm#CMD_GROWN wz
         if_nz jmp       #:wait
-              mov       t, mb
-              add       t, #vm#MB_NP
-              rdlong    np, t
-              or        stale, #vm#SETS
+              rdlong    entries, chunk_count
+              shl       entries, #3
+              mov       grown, #1
               jmp       #:round
 :take         mov       e, u
               wrlong    h, e
               or        v, tag
               wrlong    v, h
 own_set_ret   ret
+code_end
 
 zero          long      0
 tag           long      SET_TAG
-tag_high      long      SET_TAG >> 16
 bit31         long      $8000_0000
 low16         long      $FFFF
+top_byte      long      $0100_0000
 next_entry    long      0
+entries       long      0       ' set entries: 8 for each chunk
+grown         long      0
+kept          long      0       ' entries let go (number << 16 | hub address), or 0
+kept2         long      0
 ' For each relation (in the order R_EQU .. R_GEQ) four bits, indexed by C + 2 * Z of the
 ' comparison: whether the relation holds.
 truth         long      %0101 << 20 | %0001 << 16 | %0110 << 12 | %0010 << 8 | %0011 << 4 | %0100
-d_one         long      1 << 9
 
 ' The start: says that the cog is loaded and holds on until the store is laid out. Registers
 ' that it does not use take its place afterwards.
 boot          mov       t, par
-              rdlong    mb, t
               add       t, #P_FUNCTIONS
               rdlong    table, t
               add       t, #P_CHUNKS - P_FUNCTIONS
@@ -636,32 +654,25 @@ boot          mov       t, par
               rdlong    chunk_count, t
               add       t, #P_LOADED - P_COUNT
               wrlong    t, t
-:hold         rdlong    t, mb wz
+:hold         rdlong    t, #vm#MB_CMD wz
         if_nz jmp       #:hold
-              mov       t, mb
-              add       t, #vm#MB_BASE
-              rdlong    base, t
-              add       t, #4
-              rdlong    cells, t
-              add       t, #4
-              rdlong    img, t
-              add       t, #4
-              rdlong    tbl, t
+              rdlong    base, #vm#MB_BASE
+              rdlong    cells, #vm#MB_CELLS
+              rdlong    img, #vm#MB_IMG
+              rdlong    t, #vm#MB_TBL
+              ' The function byte of the table entry at hub address x is at table + x / 2.
+              shr       t, #1
+              sub       table, t
               jmp       #wait
+boot_end
 
               org       boot
-' Registers the start does not use take its place: a .. stale in the order of the mailbox.
+' Registers the start does not use take its place.
 a             res       1
 b             res       1
-c             res       1
 d             res       1
-op            res       1
-pc            res       1
 sp            res       1
-mp            res       1
 np            res       1
-ep            res       1
-stale         res       1
 rel           res       1
 e             res       1
 f             res       1
@@ -672,7 +683,6 @@ q             res       1
 r             res       1
 u             res       1
 v             res       1
-n             res       1
 w             res       1
 x             res       1
 y             res       1
@@ -688,14 +698,12 @@ block2        res       1
 pointer2      res       1
 ended2        res       1
 ' Those that it sets.
-mb            res       1
 table         res       1
 chunks        res       1
 chunk_count   res       1
 base          res       1
 cells         res       1
 img           res       1
-tbl           res       1
 j             res       1
 k             res       1
 t             res       1

@@ -1,12 +1,10 @@
-' The interpreter's line to the user: the serial port on pins 31 (receive) and 30 (transmit)
-' at 115200 baud 8N1, or, in a build made for simulation (SIMULATION defined), the console of
-' the Propeller simulator, with escapes that let the host tell output, errors and the end apart.
+' The interpreter's line to the user: the ring buffers of the serial port, which the serial cog
+' of kelpserial.spin runs, or, in a build made for simulation (SIMULATION defined), the console
+' of the Propeller simulator, with escapes that let the host tell output, errors and the end
+' apart.
 
 CON
-  BAUD        = 115_200
   BUFFER      = 64          ' bytes in each ring buffer (a power of 2)
-  RX_PIN      = 31
-  TX_PIN      = 30
 
   ' The simulator's console: a command word and its parameter at addresses of its own.
   SYS_COMMAND = $1234_0000
@@ -21,26 +19,27 @@ CON
 
 DAT
 cog           long      0
-' The ring buffers and their indexes, shared with the serial cog: the writer of a buffer
-' advances its head, the reader its tail.
+' The line the serial cog is started on (kelpserial.spin): the ring buffers and their indexes,
+' shared with it (the writer of a buffer advances its head, the reader its tail), and its
+' settings.
 rx_head       long      0
 rx_tail       long      0
 tx_head       long      0
 tx_tail       long      0
-bit_ticks     long      0
+bit_ticks     long      0       ' clock cycles in a bit
+mask          long      BUFFER - 1
+loaded        long      0       ' set by the serial cog once its code is loaded
 rx_buffer     byte      0[BUFFER]
 tx_buffer     byte      0[BUFFER]
 ended         byte      0
 
-PUB start
-'' Starts the serial cog (not in a simulation build); true when it runs.
-#ifdef SIMULATION
-  return true
-#else
-  bit_ticks := clkfreq / BAUD
-  cog := cognew(@serial, @rx_head) + 1
-  return cog
-#endif
+PUB line
+'' The line to start the serial cog on.
+  return @rx_head
+
+PUB start(serial_cog)
+'' Takes the serial cog (its number + 1, or 0 in a simulation build) into account.
+  cog := serial_cog
 
 PUB stop
 '' Sends what is still buffered, then stops the serial cog.
@@ -118,113 +117,4 @@ PRI get : c
   repeat while rx_tail == rx_head
   c := rx_buffer[rx_tail]
   rx_tail := (rx_tail + 1) & (BUFFER - 1)
-#endif
-
-#ifndef SIMULATION
-DAT
-'-------------------------------------------------------------------------------------------
-' The serial cog: a receiver and a transmitter as two coroutines that hand over to each other
-' (jmpret) while they wait for the next bit time.
-'-------------------------------------------------------------------------------------------
-              org       0
-serial        mov       t, par
-              mov       rx_head_at, t
-              add       t, #4
-              mov       rx_tail_at, t
-              add       t, #4
-              mov       tx_head_at, t
-              add       t, #4
-              mov       tx_tail_at, t
-              add       t, #4
-              rdlong    ticks, t
-              add       t, #4
-              mov       rx_buf, t
-              add       t, #BUFFER
-              mov       tx_buf, t
-              or        outa, tx_mask
-              or        dira, tx_mask
-              mov       tx_code, #transmit
-
-' Waits for a start bit, samples eight data bits in the middle of each, and puts the byte in
-' the receive buffer (a byte that finds the buffer full is lost).
-receive       jmpret    rx_code, tx_code
-              test      rx_mask, ina wc
-        if_c  jmp       #receive
-              mov       rx_bits, #9
-              mov       rx_time, ticks
-              shr       rx_time, #1
-              add       rx_time, cnt
-:bit          add       rx_time, ticks
-:wait         jmpret    rx_code, tx_code
-              mov       t, rx_time
-              sub       t, cnt
-              cmps      t, #0 wc
-        if_nc jmp       #:wait
-              test      rx_mask, ina wc
-              rcr       rx_data, #1
-              djnz      rx_bits, #:bit
-              shr       rx_data, #32 - 9
-              and       rx_data, #$FF
-              rdlong    t, rx_head_at
-              mov       u, t
-              add       u, #1
-              and       u, #BUFFER - 1
-              rdlong    v, rx_tail_at
-              cmp       u, v wz
-        if_z  jmp       #receive
-              add       t, rx_buf
-              wrbyte    rx_data, t
-              wrlong    u, rx_head_at
-              jmp       #receive
-
-' Takes the next byte of the transmit buffer and shifts it out: a start bit, eight data bits,
-' a stop bit.
-transmit      jmpret    tx_code, rx_code
-              rdlong    t, tx_tail_at
-              rdlong    u, tx_head_at
-              cmp       t, u wz
-        if_z  jmp       #transmit
-              mov       u, t
-              add       u, tx_buf
-              rdbyte    tx_data, u
-              add       t, #1
-              and       t, #BUFFER - 1
-              wrlong    t, tx_tail_at
-              or        tx_data, #$100
-              shl       tx_data, #1
-              mov       tx_bits, #10
-              mov       tx_time, cnt
-:bit          shr       tx_data, #1 wc
-              muxc      outa, tx_mask
-              add       tx_time, ticks
-:wait         jmpret    tx_code, rx_code
-              mov       t, tx_time
-              sub       t, cnt
-              cmps      t, #0 wc
-        if_nc jmp       #:wait
-              djnz      tx_bits, #:bit
-              jmp       #transmit
-
-rx_mask       long      |< RX_PIN
-tx_mask       long      |< TX_PIN
-
-rx_head_at    res       1
-rx_tail_at    res       1
-tx_head_at    res       1
-tx_tail_at    res       1
-rx_buf        res       1
-tx_buf        res       1
-ticks         res       1
-rx_code       res       1
-tx_code       res       1
-rx_bits       res       1
-rx_time       res       1
-rx_data       res       1
-tx_bits       res       1
-tx_time       res       1
-tx_data       res       1
-t             res       1
-u             res       1
-v             res       1
-              fit       496
 #endif

@@ -9,7 +9,6 @@ CON
   _clkmode      = xtal1 + pll16x
   _xinfreq      = 5_000_000
 
-  STACK_LONGS   = 96        ' this cog's Spin stack, at the top of the hub RAM (at most 65 used)
   FILES         = 5         ' cells 5 to 8 are the file variables input, output, prd, prr
   EXTREME       = 5         ' the extreme stack pointer at the start, as in the P4 interpreter
   NIL           = 1_070_001 ' nil, as the P4 interpreter has it: no cell of any store
@@ -40,259 +39,53 @@ CON
 #endif
 
 OBJ
-  p4  : "Diru-V4"
-  io  : "kelpio"
-  ' Last, where their hub copies become part of the store once their cogs run.
-  ext : "kelpext"
-  ctl : "kelpctl"
-  vm  : "kelpvm"
+  io     : "kelpio"
+  ' After these, the objects laid out behind the part of the interpreter that stays: they
+  ' become part of the store once the cogs run, and the wrapper's image moves down.
+  boot   : "kelpboot"
+  serial : "kelpserial"
+  ext    : "kelpext"
+  ctl    : "kelpctl"
+  vm     : "kelpvm"
+  p4     : "Diru-V4"
 
 DAT
+' First in the object, so that it lies in the first 512 bytes of the hub, where the PASM cogs
+' reach it with immediate addresses.
 mailbox       long      0[vm#MB_LONGS]
 instr_op      long      0       ' the instruction the interpreter cog hands over
 instr_at      long      0       ' its hub address
 started       long      0       ' the clock when the program started
 table         word      0[128]
+' The layout kelpboot's start gives, in the order of its L_ constants.
+names_at      long      0       ' hub address of the listing names (kelpboot.spin)
+image_from    long      0       ' where the wrapper put the image (at the start)
+image_bytes   long      0
+image         long      0       ' hub address of the image
 base          long      0       ' hub address of cell 0
 cells         long      0       ' cells in the store
-image         long      0       ' hub address of the image
 pasm_cogs     byte      0[3]    ' the PASM cogs of kelpvm, kelpext and kelpctl, each + 1
-chunks        long      0[MAX_CHUNKS]
+chunks        word      0[MAX_CHUNKS]
 chunk_count   long      0
-' What kelpext's and kelpctl's cogs are started on; then the cog address of each opcode's
-' function in kelpext's.
-ext_start     long      0[5]
-ctl_start     long      0[3]
+' The cog address of each opcode's function in kelpext's cog.
 functions     byte      0[128]
 look0         long      NOT_READ        ' the byte input is at, or -1 at its end
 look1         long      NOT_READ        ' the byte after it
 column        long      0       ' bytes written since the last line end (for messages)
 
-' Which handler of kelpvm runs each opcode of the wrapper: the dispatch table is built from
-' this list.
-pairs         byte      p4#Opc_CSPELN, vm#H_SERVICE, p4#Opc_CSPEOF, vm#H_SERVICE, p4#Opc_CSPGET, vm#H_SERVICE
-              byte      p4#Opc_CSPNEW, vm#H_SERVICE, p4#Opc_CSPPUT, vm#H_SERVICE, p4#Opc_CSPRDC, vm#H_SERVICE
-              byte      p4#Opc_CSPRDI, vm#H_SERVICE, p4#Opc_CSPRLN, vm#H_SERVICE, p4#Opc_CSPRST, vm#H_SERVICE
-              byte      p4#Opc_CSPSAV, vm#H_SERVICE, p4#Opc_CSPWLN, vm#H_SERVICE, p4#Opc_CSPWRB, vm#H_SERVICE
-              byte      p4#Opc_CSPWRC, vm#H_SERVICE, p4#Opc_CSPWRI, vm#H_SERVICE, p4#Opc_CSPWRS, vm#H_SERVICE
-              byte      p4#Opc_CSPWRU, vm#H_SERVICE, p4#Opc_ABI, vm#H_ABI, p4#Opc_ABR, vm#H_SERVICE
-              byte      p4#Opc_ADI, vm#H_ADI, p4#Opc_ADR, vm#H_SERVICE, p4#Opc_AND, vm#H_AND
-              byte      p4#Opc_CHKA_B, vm#H_CHKA_B, p4#Opc_CHKA_W, vm#H_CHKA_W, p4#Opc_CHKB, vm#H_CHKB
-              byte      p4#Opc_CHKC_ZB, vm#H_CHKC_ZB, p4#Opc_CHKC_OB, vm#H_CHKC_OB, p4#Opc_CHKC_BB, vm#H_CHKC_BB
-              byte      p4#Opc_CHKI_B, vm#H_CHKI_B, p4#Opc_CHKI_W, vm#H_CHKI_W, p4#Opc_CHR, vm#H_CHR
-              byte      p4#Opc_CUP_ZW, vm#H_CUP_ZW, p4#Opc_CUP_OW, vm#H_CUP_OW, p4#Opc_CUP_BW, vm#H_CUP_BW
-              byte      p4#Opc_DECI_B, vm#H_DEC_B, p4#Opc_DECI_W, vm#H_DEC_W, p4#Opc_DECI_L, vm#H_DEC_L
-              byte      p4#Opc_DIF, vm#H_SERVICE, p4#Opc_DVI, vm#H_SERVICE, p4#Opc_DVR, vm#H_SERVICE
-              byte      p4#Opc_ENT1_B, vm#H_ENT1_B, p4#Opc_ENT1_W, vm#H_ENT1_W, p4#Opc_ENT2_B, vm#H_ENT2_B
-              byte      p4#Opc_ENT2_W, vm#H_ENT2_W, p4#Opc_EQUX, vm#H_EQU, p4#Opc_EQUR, vm#H_SERVICE
-              byte      p4#Opc_EQUM_W, vm#H_SERVICE_W, p4#Opc_FJP_A, vm#H_FJP, p4#Opc_FLO, vm#H_SERVICE
-              byte      p4#Opc_FLT, vm#H_SERVICE, p4#Opc_GEQX, vm#H_GEQ, p4#Opc_GEQR, vm#H_SERVICE
-              byte      p4#Opc_GEQM_W, vm#H_SERVICE_W, p4#Opc_GRTX, vm#H_GRT, p4#Opc_GRTR, vm#H_SERVICE
-              byte      p4#Opc_GRTM_W, vm#H_SERVICE_W, p4#Opc_INCX_B, vm#H_INC_B, p4#Opc_INCX_W, vm#H_INC_W
-              byte      p4#Opc_INCX_L, vm#H_INC_L, p4#Opc_INDX_B, vm#H_IND_B, p4#Opc_INDX_W, vm#H_IND_W
-              byte      p4#Opc_INN, vm#H_SERVICE, p4#Opc_INT, vm#H_SERVICE, p4#Opc_IOR, vm#H_IOR
-              byte      p4#Opc_IXA_B, vm#H_IXA_B, p4#Opc_IXA_W, vm#H_IXA_W, p4#Opc_LAO_B, vm#H_PUSH_B
-              byte      p4#Opc_LAO_W, vm#H_PUSH_W, p4#Opc_LCA_B, vm#H_SERVICE_B, p4#Opc_LCA_W, vm#H_SERVICE_W
-              byte      p4#Opc_LDA_BB, vm#H_LDA_BB, p4#Opc_LDA_BW, vm#H_LDA_BW, p4#Opc_LDC_B, vm#H_SERVICE_B
-              byte      p4#Opc_LDC_W, vm#H_SERVICE_W, p4#Opc_LDCB_F, vm#H_PUSH_0, p4#Opc_LDCB_T, vm#H_PUSH_1
-              byte      p4#Opc_LDCC_Z, vm#H_PUSH_0, p4#Opc_LDCC_O, vm#H_PUSH_1, p4#Opc_LDCC_B, vm#H_PUSH_B
-              byte      p4#Opc_LDCI_B, vm#H_PUSH_B, p4#Opc_LDCI_W, vm#H_PUSH_W, p4#Opc_LDCI_L, vm#H_PUSH_L
-              byte      p4#Opc_LDCN, vm#H_LDCN, p4#Opc_LDOX_B, vm#H_LDO_B, p4#Opc_LDOX_W, vm#H_LDO_W
-              byte      p4#Opc_LEQX, vm#H_LEQ, p4#Opc_LEQR, vm#H_SERVICE, p4#Opc_LEQM_W, vm#H_SERVICE_W
-              byte      p4#Opc_LESX, vm#H_LES, p4#Opc_LESR, vm#H_SERVICE, p4#Opc_LESM_W, vm#H_SERVICE_W
-              byte      p4#Opc_LODX_BB, vm#H_LOD_BB, p4#Opc_LODX_BW, vm#H_LOD_BW, p4#Opc_LODA_BB, vm#H_LOD_BB
-              byte      p4#Opc_LODA_BW, vm#H_LOD_BW, p4#Opc_MOD, vm#H_SERVICE, p4#Opc_MOV_B, vm#H_SERVICE_B
-              byte      p4#Opc_MOV_W, vm#H_SERVICE_W, p4#Opc_MPI, vm#H_SERVICE, p4#Opc_MPR, vm#H_SERVICE
-              byte      p4#Opc_MST_Z, vm#H_MST_Z, p4#Opc_MST_O, vm#H_MST_O, p4#Opc_MST_B, vm#H_MST_B
-              byte      p4#Opc_NEQX, vm#H_NEQ, p4#Opc_NEQR, vm#H_SERVICE, p4#Opc_NEQM_W, vm#H_SERVICE_W
-              byte      p4#Opc_NGI, vm#H_NGI, p4#Opc_NGR, vm#H_SERVICE, p4#Opc_NOT, vm#H_NOT
-              byte      p4#Opc_ODD, vm#H_ODD, p4#Opc_ORDX, vm#H_ORD, p4#Opc_RETX, vm#H_RETX
-              byte      p4#Opc_RETP, vm#H_RETP, p4#Opc_SBI, vm#H_SBI, p4#Opc_SBR, vm#H_SERVICE
-              byte      p4#Opc_SGS, vm#H_SERVICE, p4#Opc_SQI, vm#H_SERVICE, p4#Opc_SQR, vm#H_SERVICE
-              byte      p4#Opc_SROX_B, vm#H_SRO_B, p4#Opc_SROX_W, vm#H_SRO_W, p4#Opc_STOX, vm#H_STO
-              byte      p4#Opc_STP, vm#H_SERVICE, p4#Opc_STRX_BB, vm#H_STR_BB, p4#Opc_STRX_BW, vm#H_STR_BW
-              byte      p4#Opc_TRC, vm#H_SERVICE, p4#Opc_UJC, vm#H_SERVICE, p4#Opc_UJP_A, vm#H_UJP
-              byte      p4#Opc_UNI, vm#H_SERVICE, p4#Opc_XJP, vm#H_SERVICE
-
-' The opcodes that kelpext's cog runs, with their functions there; 0 ends the list (the first
-' entry is cspeln's, which is not among them).
-ext_ops       byte      p4#Opc_DVI, ext#F_DVI, p4#Opc_MOD, ext#F_MOD, p4#Opc_MPI, ext#F_MPI
-              byte      p4#Opc_SQI, ext#F_SQI, p4#Opc_SGS, ext#F_SGS, p4#Opc_UNI, ext#F_UNI
-              byte      p4#Opc_INT, ext#F_INT, p4#Opc_DIF, ext#F_DIF, p4#Opc_INN, ext#F_INN
-              byte      p4#Opc_EQUX, ext#F_EQU, p4#Opc_NEQX, ext#F_NEQ, p4#Opc_LESX, ext#F_LES
-              byte      p4#Opc_LEQX, ext#F_LEQ, p4#Opc_GRTX, ext#F_GRT, p4#Opc_GEQX, ext#F_GEQ
-              byte      p4#Opc_MOV_B, ext#F_MOV, p4#Opc_MOV_W, ext#F_MOV
-              byte      p4#Opc_EQUM_W, ext#F_EQUM, p4#Opc_NEQM_W, ext#F_NEQM
-              byte      p4#Opc_LESM_W, ext#F_LESM, p4#Opc_LEQM_W, ext#F_LEQM
-              byte      p4#Opc_GRTM_W, ext#F_GRTM, p4#Opc_GEQM_W, ext#F_GEQM
-              byte      p4#Opc_LDC_B, ext#F_LDC, p4#Opc_LDC_W, ext#F_LDC, 0
-
-' The opcodes of kelpctl's cog, in the order of its C_ constants.
-ctl_ops       byte      p4#Opc_XJP, p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_LCA_B, p4#Opc_LCA_W
-              byte      p4#Opc_INDX_B, p4#Opc_INDX_W, p4#Opc_UJC, p4#Opc_UJP_A
-
-' The listing name of every opcode, as messages show it: the opcode, then the name with bit 7
-' set in its last character.
-names         byte      p4#Opc_CSPELN, "cspel", "n" | $80
-              byte      p4#Opc_CSPEOF, "cspeo", "f" | $80
-              byte      p4#Opc_CSPGET, "cspge", "t" | $80
-              byte      p4#Opc_CSPNEW, "cspne", "w" | $80
-              byte      p4#Opc_CSPPUT, "csppu", "t" | $80
-              byte      p4#Opc_CSPRDC, "csprd", "c" | $80
-              byte      p4#Opc_CSPRDI, "csprd", "i" | $80
-              byte      p4#Opc_CSPRLN, "csprl", "n" | $80
-              byte      p4#Opc_CSPRST, "csprs", "t" | $80
-              byte      p4#Opc_CSPSAV, "cspsa", "v" | $80
-              byte      p4#Opc_CSPWLN, "cspwl", "n" | $80
-              byte      p4#Opc_CSPWRB, "cspwr", "b" | $80
-              byte      p4#Opc_CSPWRC, "cspwr", "c" | $80
-              byte      p4#Opc_CSPWRI, "cspwr", "i" | $80
-              byte      p4#Opc_CSPWRS, "cspwr", "s" | $80
-              byte      p4#Opc_CSPWRU, "cspwr", "u" | $80
-              byte      p4#Opc_ABI, "ab", "i" | $80
-              byte      p4#Opc_ABR, "ab", "r" | $80
-              byte      p4#Opc_ADI, "ad", "i" | $80
-              byte      p4#Opc_ADR, "ad", "r" | $80
-              byte      p4#Opc_AND, "an", "d" | $80
-              byte      p4#Opc_CHKA_B, "chka ", "b" | $80
-              byte      p4#Opc_CHKA_W, "chka ", "w" | $80
-              byte      p4#Opc_CHKB, "chk", "b" | $80
-              byte      p4#Opc_CHKC_ZB, "chkc z", "b" | $80
-              byte      p4#Opc_CHKC_OB, "chkc o", "b" | $80
-              byte      p4#Opc_CHKC_BB, "chkc b", "b" | $80
-              byte      p4#Opc_CHKI_B, "chki ", "b" | $80
-              byte      p4#Opc_CHKI_W, "chki ", "w" | $80
-              byte      p4#Opc_CHR, "ch", "r" | $80
-              byte      p4#Opc_CUP_ZW, "cup  z", "w" | $80
-              byte      p4#Opc_CUP_OW, "cup  o", "w" | $80
-              byte      p4#Opc_CUP_BW, "cup  b", "w" | $80
-              byte      p4#Opc_DECI_B, "deci ", "b" | $80
-              byte      p4#Opc_DECI_W, "deci ", "w" | $80
-              byte      p4#Opc_DECI_L, "deci ", "l" | $80
-              byte      p4#Opc_DIF, "di", "f" | $80
-              byte      p4#Opc_DVI, "dv", "i" | $80
-              byte      p4#Opc_DVR, "dv", "r" | $80
-              byte      p4#Opc_ENT1_B, "ent1 ", "b" | $80
-              byte      p4#Opc_ENT1_W, "ent1 ", "w" | $80
-              byte      p4#Opc_ENT2_B, "ent2 ", "b" | $80
-              byte      p4#Opc_ENT2_W, "ent2 ", "w" | $80
-              byte      p4#Opc_EQUX, "equ", "x" | $80
-              byte      p4#Opc_EQUR, "equ", "r" | $80
-              byte      p4#Opc_EQUM_W, "equ", "m" | $80
-              byte      p4#Opc_FJP_A, "fj", "p" | $80
-              byte      p4#Opc_FLO, "fl", "o" | $80
-              byte      p4#Opc_FLT, "fl", "t" | $80
-              byte      p4#Opc_GEQX, "geq", "x" | $80
-              byte      p4#Opc_GEQR, "geq", "r" | $80
-              byte      p4#Opc_GEQM_W, "geq", "m" | $80
-              byte      p4#Opc_GRTX, "grt", "x" | $80
-              byte      p4#Opc_GRTR, "grt", "r" | $80
-              byte      p4#Opc_GRTM_W, "grt", "m" | $80
-              byte      p4#Opc_INCX_B, "incx ", "b" | $80
-              byte      p4#Opc_INCX_W, "incx ", "w" | $80
-              byte      p4#Opc_INCX_L, "incx ", "l" | $80
-              byte      p4#Opc_INDX_B, "indx ", "b" | $80
-              byte      p4#Opc_INDX_W, "indx ", "w" | $80
-              byte      p4#Opc_INN, "in", "n" | $80
-              byte      p4#Opc_INT, "in", "t" | $80
-              byte      p4#Opc_IOR, "io", "r" | $80
-              byte      p4#Opc_IXA_B, "ixa  ", "b" | $80
-              byte      p4#Opc_IXA_W, "ixa  ", "w" | $80
-              byte      p4#Opc_LAO_B, "lao  ", "b" | $80
-              byte      p4#Opc_LAO_W, "lao  ", "w" | $80
-              byte      p4#Opc_LCA_B, "lca  ", "b" | $80
-              byte      p4#Opc_LCA_W, "lca  ", "w" | $80
-              byte      p4#Opc_LDA_BB, "lda  b", "b" | $80
-              byte      p4#Opc_LDA_BW, "lda  b", "w" | $80
-              byte      p4#Opc_LDC_B, "ldc  ", "b" | $80
-              byte      p4#Opc_LDC_W, "ldc  ", "w" | $80
-              byte      p4#Opc_LDCB_F, "ldcb ", "f" | $80
-              byte      p4#Opc_LDCB_T, "ldcb ", "t" | $80
-              byte      p4#Opc_LDCC_Z, "ldcc ", "z" | $80
-              byte      p4#Opc_LDCC_O, "ldcc ", "o" | $80
-              byte      p4#Opc_LDCC_B, "ldcc ", "b" | $80
-              byte      p4#Opc_LDCI_B, "ldci ", "b" | $80
-              byte      p4#Opc_LDCI_W, "ldci ", "w" | $80
-              byte      p4#Opc_LDCI_L, "ldci ", "l" | $80
-              byte      p4#Opc_LDCN, "ldc", "n" | $80
-              byte      p4#Opc_LDOX_B, "ldox ", "b" | $80
-              byte      p4#Opc_LDOX_W, "ldox ", "w" | $80
-              byte      p4#Opc_LEQX, "leq", "x" | $80
-              byte      p4#Opc_LEQR, "leq", "r" | $80
-              byte      p4#Opc_LEQM_W, "leq", "m" | $80
-              byte      p4#Opc_LESX, "les", "x" | $80
-              byte      p4#Opc_LESR, "les", "r" | $80
-              byte      p4#Opc_LESM_W, "les", "m" | $80
-              byte      p4#Opc_LODX_BB, "lodx b", "b" | $80
-              byte      p4#Opc_LODX_BW, "lodx b", "w" | $80
-              byte      p4#Opc_LODA_BB, "loda b", "b" | $80
-              byte      p4#Opc_LODA_BW, "loda b", "w" | $80
-              byte      p4#Opc_MOD, "mo", "d" | $80
-              byte      p4#Opc_MOV_B, "mov  ", "b" | $80
-              byte      p4#Opc_MOV_W, "mov  ", "w" | $80
-              byte      p4#Opc_MPI, "mp", "i" | $80
-              byte      p4#Opc_MPR, "mp", "r" | $80
-              byte      p4#Opc_MST_Z, "mst  ", "z" | $80
-              byte      p4#Opc_MST_O, "mst  ", "o" | $80
-              byte      p4#Opc_MST_B, "mst  ", "b" | $80
-              byte      p4#Opc_NEQX, "neq", "x" | $80
-              byte      p4#Opc_NEQR, "neq", "r" | $80
-              byte      p4#Opc_NEQM_W, "neq", "m" | $80
-              byte      p4#Opc_NGI, "ng", "i" | $80
-              byte      p4#Opc_NGR, "ng", "r" | $80
-              byte      p4#Opc_NOT, "no", "t" | $80
-              byte      p4#Opc_ODD, "od", "d" | $80
-              byte      p4#Opc_ORDX, "ord", "x" | $80
-              byte      p4#Opc_RETX, "ret", "x" | $80
-              byte      p4#Opc_RETP, "ret", "p" | $80
-              byte      p4#Opc_SBI, "sb", "i" | $80
-              byte      p4#Opc_SBR, "sb", "r" | $80
-              byte      p4#Opc_SGS, "sg", "s" | $80
-              byte      p4#Opc_SQI, "sq", "i" | $80
-              byte      p4#Opc_SQR, "sq", "r" | $80
-              byte      p4#Opc_SROX_B, "srox ", "b" | $80
-              byte      p4#Opc_SROX_W, "srox ", "w" | $80
-              byte      p4#Opc_STOX, "sto", "x" | $80
-              byte      p4#Opc_STP, "st", "p" | $80
-              byte      p4#Opc_STRX_BB, "strx b", "b" | $80
-              byte      p4#Opc_STRX_BW, "strx b", "w" | $80
-              byte      p4#Opc_TRC, "tr", "c" | $80
-              byte      p4#Opc_UJC, "uj", "c" | $80
-              byte      p4#Opc_UJP_A, "uj", "p" | $80
-              byte      p4#Opc_UNI, "un", "i" | $80
-              byte      p4#Opc_XJP, "xj", "p" | $80
-
 PUB main
 '' Moves this cog's Spin stack to the top of the hub RAM (the store will take the place of
-'' the interpreter cog's code once that is loaded), then starts the program.
-  coginit(cogid, start_up, $8000 - STACK_LONGS * 4)
+'' the start-up's code once that has run), then starts the program.
+  coginit(cogid, start_up, $8000 - boot#STACK_LONGS * 4)
 
-' Starts the serial line and the interpreter's cogs, lays out the store behind the program,
-' and runs the instructions that they hand over, until the program ends.
-PRI start_up | p, top_of_store
-  image := p4.BytecodeStart
-  io.start
+' Starts the serial line and the interpreter's cogs, moves the image down behind the names
+' (kelpboot.spin), lays out the store behind it, and runs the instructions that the cogs hand
+' over, until the program ends.
+PRI start_up
+  io.start(serial.start(io.line))
   mailbox[0] := 1
-  bytefill(@functions, ext.function(ext#F_NEXT), 128)
-  p := @ext_ops
-  repeat while byte[p]
-    functions[byte[p]] := ext.function(byte[p + 1])
-    p += 2
-  ext_start[0] := @mailbox
-  ext_start[1] := @functions
-  ext_start[2] := @chunks
-  ext_start[3] := @chunk_count
-  pasm_cogs[1] := ext.start(@ext_start)
-  ctl_start[0] := @mailbox
-  ctl_start[1] := @ctl_ops
-  pasm_cogs[2] := ctl.start(@ctl_start)
-  pasm_cogs[0] := vm.start(@mailbox, @table, @pairs)
-  ' Each cog says so once its code is loaded; then its hub copy may go.
-  repeat until ext_start[ext#P_LOADED >> 2] and ctl_start[ctl#P_LOADED >> 2] and long[@mailbox][vm#MB_A >> 2]
-  base := ext.free_from + 4
-  top_of_store := $8000 - STACK_LONGS * 4
-  base := (base + 3) & !3
-  cells := (top_of_store - base) >> 2
+  boot.start(@mailbox, @table, @functions, @chunks, @chunk_count, @pasm_cogs, @names_at)
+  bytemove(image, image_from, image_bytes)
   longfill(base - 4, 0, cells + 1)
 #ifdef SIMULATION
   ' The host learns the size of the store.
@@ -729,9 +522,12 @@ PRI add_chunk | place
 PRI keep_chunks | i, highest, place, old, j
   repeat
     highest := -1
-    repeat i from 0 to chunk_count - 1
+    ' Not "from 0 to chunk_count - 1", which counts down to -1 without chunks.
+    i := 0
+    repeat chunk_count
       if chunks[i] < reg(vm#MB_NP) and (highest < 0 or chunks[i] > chunks[highest])
         highest := i
+      i++
     if highest < 0
       return
     place := reg(vm#MB_NP) - CHUNK_LONGS << 2
@@ -823,7 +619,7 @@ PRI fail_unsigned(before, value, after)
 
 ' The message begins on a line of its own, as the runner's: "kelpmoor-run: run-time error at
 ' ADDR (NAME): ".
-PRI begin_message | op, p, i
+PRI begin_message | p, i
   io.event(EVENT_ERROR)
 #ifndef SIMULATION
   if column
@@ -835,16 +631,12 @@ PRI begin_message | op, p, i
   repeat i from 3 to 0
     io.raw(lookupz((p >> (i << 2)) & 15 : "0".."9", "A".."F"))
   say(string(" ("))
-  op := instr_op
-  p := @names
-  repeat 128
-    if byte[p] == op
-      repeat
-        io.raw(byte[++p] & $7F)
-      until byte[p] & $80
-      quit
-    repeat until byte[++p] & $80
-    p++
+  p := names_at
+  repeat instr_op
+    repeat until byte[p++] & $80
+  repeat
+    io.raw(byte[p] & $7F)
+  until byte[p++] & $80
   say(string("): "))
 
 PRI end_message

@@ -122,7 +122,11 @@ CON
   H_RETP      = 65
   H_UJP       = 66
   H_FJP       = 67
-  H_COUNT    = 68
+  H_CTL       = 68          ' kelpctl's cog runs it
+  H_CTL_B     = 69
+  H_CTL_W     = 70
+  H_SPIN      = 71          ' the Spin cog runs it
+  H_COUNT     = 72
 
 PUB start(mailbox, table, pairs) | p, h
 '' Builds the dispatch table (128 words: a handler's cog address, the instruction's length in
@@ -134,8 +138,19 @@ PUB start(mailbox, table, pairs) | p, h
     h := byte[p + 1]
     word[table][byte[p]] := word[@handlers][h] | byte[@lengths][h] << 9
     p += 2
+  patch(@request_bcd, @request_end, mailbox)
+  patch(@boot, @boot_end, mailbox)
   long[mailbox][MB_A >> 2] := 0
   return cognew(@entry, mailbox) + 1
+
+PUB patch(first, last, mailbox)
+'' Gives the cog code from hub address first up to last the mailbox's address: there every
+'' hub instruction with an immediate address names a long of the mailbox by its offset. The
+'' mailbox must lie in the first 512 bytes of the hub, where such an address reaches.
+  repeat while first < last
+    if long[first] >> 29 == 0 and long[first] & constant(1 << 22)
+      long[first] += mailbox
+    first += 4
 
 PUB free_from
 '' The hub address from which on this object is no longer needed once its cog runs: its code
@@ -154,7 +169,7 @@ handlers      word      run_service, run_service_b, run_service_w, run_push_b, r
               word      run_chkb, run_chkc_zb, run_chkc_ob, run_chkc_bb, run_chki_b, run_chki_w
               word      run_mst_z, run_mst_o, run_mst_b, run_cup_zw, run_cup_ow, run_cup_bw
               word      run_ent1_b, run_ent1_w, run_ent2_b, run_ent2_w, run_retx, run_retp
-              word      run_ujp, run_fjp
+              word      run_ujp, run_fjp, run_ctl, run_ctl_b, run_ctl_w, run_spin
 lengths       byte      1, 2, 3, 2, 3, 5
               byte      1, 1, 1, 3, 4, 3
               byte      4, 2, 3, 3, 4, 2
@@ -166,7 +181,7 @@ lengths       byte      1, 2, 3, 2, 3, 5
               byte      1, 2, 2, 3, 2, 3
               byte      1, 1, 2, 3, 3, 4
               byte      2, 3, 2, 3, 1, 1
-              byte      3, 3
+              byte      3, 3, 1, 2, 3, 1
 
 '-------------------------------------------------------------------------------------------
 ' Registers: pc, sp, mp, np and ep are hub addresses; a cell index c is the hub address
@@ -250,8 +265,7 @@ ldo_input     test      stale, #STALE_INPUT wz
               mov       b, base
               add       b, #20
               mov       cmd, #CMD_REFRESH
-              call      #call_spin
-              call      #reload
+              jmpret    request_ret, #request_bcd
               jmp       #ldo_at
 
 ' A load while sets exist: a set that the cell at hub address a holds is copied with it.
@@ -317,15 +331,15 @@ store_slow    mov       b, sp
               jmp       #store_ret
 
 ' ind: the address on top becomes the cell `a` cells from it. An address outside the store
-' (a string constant, nil, or none) goes to the Spin cog.
+' (a string constant, nil, or none) goes to kelpctl's cog.
 run_ind_b     rdbyte    a, pc
               add       pc, #1
 ind_at        cmp       tos, cells wc
-        if_nc jmp       #service_at
+        if_nc jmp       #ctl_at
               mov       b, tos
               add       b, a
               cmp       b, cells wc
-        if_nc jmp       #service_at
+        if_nc jmp       #ctl_at
               shl       b, #2
               add       b, base
               tjnz      has_sets, #ind_slow
@@ -624,7 +638,9 @@ run_fjp       call      #fetch_w
         if_z  add       pc, a
               jmp       #pop
 
-'--- the Spin cog's share ------------------------------------------------------------------------
+'--- the other cogs' share ----------------------------------------------------------------------
+' kelpext's cog runs what H_SERVICE names, kelpctl's what H_CTL names, the Spin cog what H_SPIN
+' names: each gets its requests at first hand.
 run_service   mov       a, #0
               jmp       #service_at
 run_service_w call      #fetch_w
@@ -632,14 +648,20 @@ run_service_w call      #fetch_w
 run_service_b rdbyte    a, pc
               add       pc, #1
 service_at    mov       cmd, #CMD_OP
-              call      #call_spin
-              call      #reload
+hand_over     call      #request
               jmp       #loop
 
-' A run-time error: the Spin cog reports it and stops everything; this cog waits for that.
-fail          mov       cmd, #CMD_ERR
-              call      #call_spin
-              jmp       #$
+run_ctl       mov       a, #0
+              jmp       #ctl_at
+run_ctl_w     call      #fetch_w
+              jmp       #ctl_at
+run_ctl_b     rdbyte    a, pc
+              add       pc, #1
+ctl_at        mov       cmd, #CMD_CTL
+              jmp       #hand_over
+
+run_spin      mov       cmd, #CMD_SPIN
+              jmp       #hand_over
 
 ' Copies the cell at hub address b to c through kelpext's cog when tos looks like a set (its
 ' top bits %101; sets exist); d = 1: the cell at b is a stack cell that lets its set go. d
@@ -649,48 +671,45 @@ copy_set      mov       t, tos
               cmp       t, #%101 wz
         if_nz jmp       #copy_set_ret
               mov       cmd, #CMD_COPY
-              call      #call_spin
-              call      #reload
+              jmpret    request_ret, #request_bcd
               mov       d, #0
 copy_set_ret  ret
 
-' Hands the instruction that ends at pc to the Spin cog with the registers a .. ep, and waits
-' until the Spin cog is done. In place of the instruction's address it gets the hub address of
-' its table entry, which gives the opcode and the length.
-call_spin     wrlong    tos, sp
-              mov       ipc, op
-              mov       t, mb
-              add       t, #MB_A
-              movd      :put, #a
-              mov       k, #10
-:put          wrlong    0-0, t
-              add       :put, d_one
-              add       t, #4
-              djnz      k, #:put
-              wrlong    cmd, mb
-:wait         rdlong    t, mb wz
-        if_nz jmp       #:wait
-call_spin_ret ret
+' A run-time error: the Spin cog reports it and stops everything; this cog waits for that.
+fail          mov       cmd, #CMD_ERR
 
-' The registers pc .. ep and stale (and has_sets, its SETS bit) from the mailbox; the top of the
-' stack from the hub.
-reload        mov       t, mb
-              add       t, #MB_PC
-              movd      get_next, #pc
-              mov       k, #6
-              call      #get_block
+' Hands the instruction that ends at pc to another cog and waits until it is done. Every hub
+' instruction here with an immediate address names a long of the mailbox by its offset (the
+' start adds the mailbox's address, which lies in the first 512 bytes of the hub). Only what
+' the others may need goes over: a (b .. d from request_bcd), the instruction's entry in the
+' dispatch table (which gives the opcode and the length), pc, sp, ep, and the top of the stack
+' to the hub. The answer is the new sp when nothing else changed (kelpext's), else 0: then pc,
+' sp, np and stale come back from the mailbox.
+request_bcd   wrlong    b, #MB_B
+              wrlong    c, #MB_C
+              wrlong    d, #MB_D
+request       wrlong    tos, sp
+              wrlong    a, #MB_A
+              wrlong    op, #MB_OP
+              wrlong    pc, #MB_PC
+              wrlong    sp, #MB_SP
+              wrlong    ep, #MB_EP
+              wrlong    cmd, #MB_CMD
+:wait         rdlong    t, #MB_CMD
+              cmp       t, #16 wc
+        if_c  tjnz      t, #:wait
+              tjz       t, #reload
+              mov       sp, t
+reload_top    rdlong    tos, sp
+request_ret   ret
+reload        rdlong    sp, #MB_SP
+              rdlong    pc, #MB_PC
+              rdlong    np, #MB_NP
+              rdlong    stale, #MB_STALE
               mov       has_sets, stale
               and       has_sets, #SETS
-              rdlong    tos, sp
-reload_ret    ret
-
-' k longs from hub address t on into the registers from the one get_next names; t moves on.
-get_block     nop
-get_next      rdlong    0-0, t
-              add       get_next, d_one
-              add       t, #4
-              djnz      k, #get_next
-get_block_ret ret
+              jmp       #reload_top
+request_end
 
 '--- subroutines ---------------------------------------------------------------------------------
 ' The level byte, then fr = the frame that many static links out from the current one.
@@ -749,40 +768,35 @@ multiply      mov       t, b
 multiply_ret  ret
 
 nil           long      1_070_001
-d_one         long      1 << 9
 
 ' The start, run once: it says that the cog is loaded, then holds on until the Spin cog has
-' laid out the store. The registers op .. pc take its place afterwards, so that its last
-' instructions (boot_end) stand outside it.
-boot_end      call      #reload
-              jmp       #loop
-
-boot          mov       mb, par
-              mov       t, mb
-              add       t, #MB_A
-              wrlong    t, t
-:hold         rdlong    t, mb wz
+' laid out the store. The registers take its place afterwards; each one that it sets lies
+' where the instruction that sets it is, or where one already run is.
+boot          mov       t, par
+              wrlong    t, #MB_A
+:hold         rdlong    t, #MB_CMD wz
         if_nz jmp       #:hold
-              mov       t, mb
-              add       t, #MB_BASE
-              movd      get_next, #base
-              mov       k, #4
-              call      #get_block
-              jmp       #boot_end
+              rdlong    pc, #MB_PC
+              rdlong    sp, #MB_SP
+              rdlong    mp, #MB_MP
+              rdlong    np, #MB_NP
+              rdlong    ep, #MB_EP
+              rdlong    stale, #MB_STALE
+              rdlong    base, #MB_BASE
+              rdlong    cells, #MB_CELLS
+              rdlong    img, #MB_IMG
+              rdlong    tbl, #MB_TBL
+              mov       has_sets, stale
+              and       has_sets, #SETS
+              rdlong    tos, sp
+              jmp       #loop
+boot_end
 
-' Registers. a .. ep lie in the order of the mailbox, and base .. tbl in that of its fixed part.
               org       boot
+t             res       1
 op            res       1
 cmd           res       1
 u             res       1
-v             res       1
-lvl           res       1
-fr            res       1
-a             res       1
-b             res       1
-c             res       1
-d             res       1
-ipc           res       1
 pc            res       1
 sp            res       1
 mp            res       1
@@ -793,9 +807,14 @@ base          res       1
 cells         res       1
 img           res       1
 tbl           res       1
-mb            res       1
-tos           res       1
 has_sets      res       1
-t             res       1
+v             res       1
+tos           res       1
 k             res       1
+lvl           res       1
+fr            res       1
+a             res       1
+b             res       1
+c             res       1
+d             res       1
               fit       496

@@ -95,6 +95,16 @@ if flexspin=$(outside_tool flexspin KELPMOOR_FLEXSPIN flexspin >/dev/null && com
   grep -q "^chip      flexspin kelpmoor.spin" "$work/readnum/flexspin.err" || fail "flexspin was not used"
   cmp -s "$work/readnum/flexspin.out" "$work/readnum/run.out" ||
     fail "output: $(diff "$work/readnum/run.out" "$work/readnum/flexspin.out" | head -5)"
+  # flexspin writes a binary larger than the hub RAM with only a warning; the chain refuses it.
+  case_name="an image too large for the chip, built with flexspin"
+  program "$repo/tests/programs/strlens" strlens
+  (cd "$work/strlens" && KELPMOOR_FLEXSPIN=$flexspin sh "$repo/tools/kelpmoor-chain" -k "$tool" \
+    --chip strlens >/dev/null 2>large.err)
+  status=$?
+  [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+  grep -q "^kelpmoor-chain: strlens.bin does not fit the chip: " "$work/strlens/large.err" ||
+    fail "message: $(cat "$work/strlens/large.err")"
+  [ ! -e "$work/strlens/strlens.binary" ] || fail "a strlens.binary is left"
 else
   echo "left out: $case_name (no flexspin)"
 fi

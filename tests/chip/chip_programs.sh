@@ -19,10 +19,14 @@ disassembler=$(dirname "$tool")/kelpmoor-dis
 shift 3
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 . "$repo/tests/support/outside_tool.sh"
-# With KELPMOOR_FLEXSPIN set, the interpreter is built with that flexspin instead.
+# With KELPMOOR_FLEXSPIN set, the interpreter is built with that flexspin instead. Its build
+# keeps flexspin's run-time object for Spin bytecode beside the interpreter, and so gives about
+# 115 cells less store than the OpenSpin build that kelpmoor-dis describes.
+short=0
 if [ -n "${KELPMOOR_FLEXSPIN:-}" ]; then
   outside_tool flexspin KELPMOOR_FLEXSPIN flexspin
   compile=("$flexspin" -q --interp=rom -DSIMULATION -o sim.binary kelpmoor.spin)
+  short=128
 else
   outside_tool openspin KELPMOOR_OPENSPIN openspin
   compile=("$openspin" -q -u -DSIMULATION -o sim.binary kelpmoor.spin)
@@ -62,7 +66,9 @@ for folder in "${programs[@]}"; do
   cp "$repo"/chip/*.spin "$build/"
   cp "$dir/$name.spi" "$build/Diru-V4.spin"
   cp "$dir/$name.bin" "$build/"
-  if ! (cd "$build" && "${compile[@]}" >build.log 2>&1); then
+  # flexspin writes a binary larger than the hub RAM with only a warning.
+  if ! (cd "$build" && "${compile[@]}" >build.log 2>&1) ||
+    [ "$(wc -c <"$build/sim.binary")" -gt 32768 ]; then
     # The Spin compiler cannot place an image that leaves no room for the interpreter.
     if [ "$(wc -c <"$dir/$name.bin")" -gt 24000 ]; then
       unfit_images="$unfit_images $name"
@@ -81,7 +87,7 @@ for folder in "${programs[@]}"; do
   grep -v '^kelpmoor-sim: the store had [0-9]* cells$' "$dir/chip.all" >"$dir/chip.err"
   # kelpmoor-dis promises a store no larger than the chip's, and not much smaller.
   promised=$("$disassembler" "$dir/$name.bin" | sed -n 's/^; image: .* with a store of \([0-9]*\) cells*$/\1/p')
-  if [ -z "$cells" ] || [ -z "$promised" ] || [ "$promised" -gt "$cells" ] ||
+  if [ -z "$cells" ] || [ -z "$promised" ] || [ "$promised" -gt $((cells + short)) ] ||
     [ "$promised" -lt $((cells - 16)) ]; then
     echo "FAIL $name: the chip's store of ${cells:-no} cells, kelpmoor-dis says ${promised:-nothing}"
     failures=$((failures + 1))
