@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "assembler/encoded_lines.h"
 #include "assembler/line_assembler.h"
 #include "assembler/listing_writer.h"
 #include "driver/source_text.h"
@@ -32,6 +33,23 @@ struct Assembly {
   int32_t LocationCounter = 0;
   // The encoder's state, kept from line to line so that its texts keep their storage.
   EncodingState encoding{symbols, opcodes, diagnostics, 1, {}, {}, {}, {}};
+  // The first pass's encodings, which the second pass takes where they hold for it too.
+  EncodedLines encoded{};
+};
+
+// A code line and its instruction text (the line without its label), if it has one.
+struct CodeLine {
+  std::string_view line;
+  std::string_view instruction;
+  bool hasInstruction = false;
+  // Its label begins with "d": chka, chki, ldc and lca are pool records.
+  bool constantLine = false;
+};
+
+// A code line's encoding as the listing shows it.
+struct LineCode {
+  std::string_view codeBytes;
+  std::string_view listingName;
 };
 
 // A define line: "define", a name and a value (a number, a name, or nothing, which is 0).
@@ -74,18 +92,35 @@ void HandleLabel(Assembly& assembly, std::string_view label) {
   assembly.LocationCounter = firstAddress;
 }
 
-// A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
-// or a define. A label alone on its line stands for the address of the next code byte.
-void HandleCodeLine(Assembly& assembly, std::string_view line) {
+LineCode EncodeAgain(Assembly& assembly, const CodeLine& code) {
   EncodingState& state = assembly.encoding;
   state.AssemblyPass = assembly.AssemblyPass;
-  state.CurrentLine = line;
+  state.CurrentLine = code.line;
   state.operands = {};
   state.CodeBytes.clear();
   state.ListingName.clear();
-  if (line.front() == Blank) {
-    AssembleLine(state, line, false);
-  } else {
+  state.ListingEntry = 0;
+  state.SameInBothPasses = true;
+  if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
+  if (assembly.AssemblyPass == 1) assembly.encoded.Remember(state);
+  return {state.CodeBytes, state.ListingName};
+}
+
+// The second pass takes the first pass's encoding of a line where it holds for both.
+LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
+  std::string_view codeBytes;
+  int listingEntry = 0;
+  if (assembly.AssemblyPass == 2 && assembly.encoded.Recall(codeBytes, listingEntry)) {
+    return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
+  }
+  return EncodeAgain(assembly, code);
+}
+
+// A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
+// or a define. A label alone on its line stands for the address of the next code byte.
+void HandleCodeLine(Assembly& assembly, std::string_view line) {
+  CodeLine code{line, line, true, false};
+  if (line.front() != Blank) {
     const size_t blank = line.find(Blank);
     const std::string_view head = line.substr(0, blank);
     if (head == "define") {
@@ -93,16 +128,17 @@ void HandleCodeLine(Assembly& assembly, std::string_view line) {
       return;
     }
     HandleLabel(assembly, head);
-    if (blank != std::string_view::npos) {
-      AssembleLine(state, line.substr(blank + 1), line.front() == 'd');
-    }
+    code.hasInstruction = blank != std::string_view::npos;
+    code.instruction = code.hasInstruction ? line.substr(blank + 1) : std::string_view();
+    code.constantLine = line.front() == 'd';
   }
+  const LineCode encoded = EncodeCodeLine(assembly, code);
   if (assembly.AssemblyPass == 2) {
-    assembly.listing.WriteCodeLine(assembly.LocationCounter, state.ListingName, state.CodeBytes,
-                                   line);
+    assembly.listing.WriteCodeLine(assembly.LocationCounter, encoded.listingName,
+                                   encoded.codeBytes, line);
   }
   assembly.LocationCounter =
-      AdvanceAddress(assembly.LocationCounter, CodeByteCount(state.CodeBytes));
+      AdvanceAddress(assembly.LocationCounter, CodeByteCount(encoded.codeBytes));
 }
 
 void HandleBodyLine(Assembly& assembly, std::string_view line) {
@@ -132,6 +168,7 @@ void RunPass(Assembly& assembly, int pass) {
   assembly.AssemblyPass = pass;
   assembly.LocationCounter = 0;
   assembly.listing.ClearPending();
+  assembly.encoded.Rewind();
   LineReader reader = ReaderForPass(assembly);
   std::string_view line;
   // The leading block: empty lines and comments, tested as read; pass 1 copies them.

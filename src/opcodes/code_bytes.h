@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelpmoor {
 
@@ -18,7 +19,7 @@ void EmitLong(std::string& codeBytes, int32_t value);
 void EmitBytes(std::string& codeBytes, int32_t value, int count);
 
 // The number of bytes held in a code-bytes text.
-inline size_t CodeByteCount(const std::string& codeBytes) {
+inline size_t CodeByteCount(std::string_view codeBytes) {
   return codeBytes.size() / 3;
 }
 
