@@ -22,6 +22,11 @@ namespace {
 
 // What both passes work in.
 struct Assembly {
+  Assembly(Diagnostics& diagnostics, const StageInput& input, SymbolTable& symbols,
+           const OpcodeTable& opcodes, ListingWriter& listing)
+      : diagnostics(diagnostics), input(input), symbols(symbols), opcodes(opcodes),
+        listing(listing) {}
+
   Diagnostics& diagnostics;
   const StageInput& input;
   SymbolTable& symbols;
@@ -34,10 +39,13 @@ struct Assembly {
   // The encoder's state, kept from line to line so that its texts keep their storage.
   EncodingState encoding{symbols, opcodes, diagnostics, 1, {}, {}, {}, {}};
   // The first pass's encodings, which the second pass takes where they hold for it too.
-  EncodedLines encoded{};
+  EncodedLines encoded;
+  // The first pass's encodings of the instruction texts, for the texts met again.
+  InstructionMemo memo;
 };
 
-// A code line and its instruction text (the line without its label), if it has one.
+// A code line and its instruction text (the line without its label and leading blanks), if
+// it has one.
 struct CodeLine {
   std::string_view line;
   std::string_view instruction;
@@ -45,6 +53,11 @@ struct CodeLine {
   // Its label begins with "d": chka, chki, ldc and lca are pool records.
   bool constantLine = false;
 };
+
+// Whether the line's encoding follows from its instruction text alone, when it reads no name.
+bool EncodedByTextAlone(const CodeLine& code) {
+  return code.hasInstruction && !code.constantLine;
+}
 
 // A code line's encoding as the listing shows it.
 struct LineCode {
@@ -102,24 +115,34 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code) {
   state.ListingEntry = 0;
   state.SameInBothPasses = true;
   if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
-  if (assembly.AssemblyPass == 1) assembly.encoded.Remember(state);
+  if (assembly.AssemblyPass == 1) {
+    assembly.encoded.Remember(state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
+    if (state.SameInBothPasses && EncodedByTextAlone(code)) {
+      assembly.memo.Keep(code.instruction, state.CodeBytes, state.ListingEntry);
+    }
+  }
   return {state.CodeBytes, state.ListingName};
 }
 
-// The second pass takes the first pass's encoding of a line where it holds for both.
+// The first pass encodes an instruction text met before as it did then; the second takes the
+// first pass's encoding of a line where it holds for both.
 LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
   std::string_view codeBytes;
   int listingEntry = 0;
-  if (assembly.AssemblyPass == 2 && assembly.encoded.Recall(codeBytes, listingEntry)) {
-    return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
+  if (assembly.AssemblyPass == 2) {
+    if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code);
+  } else if (EncodedByTextAlone(code) && assembly.memo.Find(code.instruction, codeBytes, listingEntry)) {
+    assembly.encoded.Remember(codeBytes, listingEntry, true);
+  } else {
+    return EncodeAgain(assembly, code);
   }
-  return EncodeAgain(assembly, code);
+  return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
 }
 
 // A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
 // or a define. A label alone on its line stands for the address of the next code byte.
 void HandleCodeLine(Assembly& assembly, std::string_view line) {
-  CodeLine code{line, line, true, false};
+  CodeLine code{line, TrimLeadingBlanks(line), true, false};
   if (line.front() != Blank) {
     const size_t blank = line.find(Blank);
     const std::string_view head = line.substr(0, blank);
@@ -129,7 +152,8 @@ void HandleCodeLine(Assembly& assembly, std::string_view line) {
     }
     HandleLabel(assembly, head);
     code.hasInstruction = blank != std::string_view::npos;
-    code.instruction = code.hasInstruction ? line.substr(blank + 1) : std::string_view();
+    code.instruction =
+        code.hasInstruction ? TrimLeadingBlanks(line.substr(blank + 1)) : std::string_view();
     code.constantLine = line.front() == 'd';
   }
   const LineCode encoded = EncodeCodeLine(assembly, code);
@@ -192,7 +216,7 @@ void AssemblyStage(StageContext& context, const StageInput& input) {
   ListingWriter listing(out);
   listing.WriteHeader(context.names.BaseName, context.names.SourceName,
                       TimeStamp(context.platform));
-  Assembly assembly{context.diagnostics, input, symbols, opcodes, listing};
+  Assembly assembly(context.diagnostics, input, symbols, opcodes, listing);
   RunPass(assembly, 1);
   RunPass(assembly, 2);
   listing.Finish();

@@ -5,14 +5,15 @@
 
 namespace kelpmoor {
 
-void EncodedLines::Remember(const EncodingState& state) {
-  const bool fits = state.CodeBytes.size() <= std::numeric_limits<uint32_t>::max();
-  if (!state.SameInBothPasses || !fits) {
+void EncodedLines::Remember(std::string_view codeBytes, int listingEntry,
+                            bool sameInBothPasses) {
+  const bool fits = codeBytes.size() <= std::numeric_limits<uint32_t>::max();
+  if (!sameInBothPasses || !fits) {
     lines_.push_back(Line{});
     return;
   }
-  lines_.push_back(Line{static_cast<uint32_t>(state.CodeBytes.size()), state.ListingEntry});
-  codeBytes_.append(state.CodeBytes);
+  lines_.push_back(Line{static_cast<uint32_t>(codeBytes.size()), listingEntry});
+  codeBytes_.append(codeBytes);
 }
 
 void EncodedLines::Rewind() {
@@ -28,6 +29,19 @@ bool EncodedLines::Recall(std::string_view& codeBytes, int& listingEntry) {
   nextBytes_ += line.byteChars;
   listingEntry = line.listingEntry;
   return true;
+}
+
+bool InstructionMemo::Find(std::string_view text, std::string_view& codeBytes,
+                           int& listingEntry) const {
+  const size_t found = encodings_.FindNewest(text);
+  if (found == 0) return false;
+  codeBytes = encodings_[found].CodeBytes;
+  listingEntry = encodings_[found].ListingEntry;
+  return true;
+}
+
+void InstructionMemo::Keep(std::string_view text, std::string_view codeBytes, int listingEntry) {
+  encodings_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
 }
 
 }  // namespace kelpmoor

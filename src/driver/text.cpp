@@ -6,14 +6,17 @@
 
 namespace kelpmoor {
 
+// Plain loops: the blanks trimmed are few, and every line of every stage comes through here.
 std::string_view TrimTrailingBlanks(std::string_view text) {
-  size_t end = text.find_last_not_of(Blank);
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == Blank) --end;
+  return text.substr(0, end);
 }
 
 std::string_view TrimLeadingBlanks(std::string_view text) {
-  size_t start = text.find_first_not_of(Blank);
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+  size_t start = 0;
+  while (start < text.size() && text[start] == Blank) ++start;
+  return text.substr(start);
 }
 
 std::string ToUpper(std::string_view text) {
@@ -112,14 +115,11 @@ void OperandSplitter::NextOperandToken() {
     OperandText = {};
     return;
   }
-  size_t blank = OperandText.find(Blank);
-  if (blank == std::string_view::npos) {
-    OperandToken = OperandText;
-    OperandText = {};
-    return;
-  }
+  // Tokens are short: a loop finds their end sooner than a library search.
+  size_t blank = 0;
+  while (blank < OperandText.size() && OperandText[blank] != Blank) ++blank;
   OperandToken = OperandText.substr(0, blank);
-  OperandText = TrimLeadingBlanks(OperandText.substr(blank + 1));
+  OperandText = TrimLeadingBlanks(OperandText.substr(blank));
 }
 
 }  // namespace kelpmoor

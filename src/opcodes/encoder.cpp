@@ -131,9 +131,7 @@ void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
     EmitBytes(state.CodeBytes, value, form.bytes);
   }
   if (code >= 0) {
-    std::string opcodeByte;
-    EmitByte(opcodeByte, code);
-    state.CodeBytes.replace(0, 3, opcodeByte);
+    SetByte(state.CodeBytes, 0, code);
   } else {
     state.CodeBytes.erase(0, 3);
   }
