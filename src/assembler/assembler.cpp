@@ -40,8 +40,6 @@ struct Assembly {
   EncodingState encoding{symbols, opcodes, diagnostics, 1, {}, {}, {}, {}};
   // The first pass's encodings, which the second pass takes where they hold for it too.
   EncodedLines encoded;
-  // The first pass's encodings of the instruction texts, for the texts met again.
-  InstructionMemo memo;
 };
 
 // A code line and its instruction text (the line without its label and leading blanks), if
@@ -116,10 +114,8 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code) {
   state.SameInBothPasses = true;
   if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
   if (assembly.AssemblyPass == 1) {
-    assembly.encoded.Remember(state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
-    if (state.SameInBothPasses && EncodedByTextAlone(code)) {
-      assembly.memo.Keep(code.instruction, state.CodeBytes, state.ListingEntry);
-    }
+    const std::string_view text = EncodedByTextAlone(code) ? code.instruction : std::string_view();
+    assembly.encoded.Remember(text, state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
   }
   return {state.CodeBytes, state.ListingName};
 }
@@ -131,9 +127,8 @@ LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
   int listingEntry = 0;
   if (assembly.AssemblyPass == 2) {
     if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code);
-  } else if (EncodedByTextAlone(code) && assembly.memo.Find(code.instruction, codeBytes, listingEntry)) {
-    assembly.encoded.Remember(codeBytes, listingEntry, true);
-  } else {
+  } else if (!EncodedByTextAlone(code) ||
+             !assembly.encoded.TakeKnown(code.instruction, codeBytes, listingEntry)) {
     return EncodeAgain(assembly, code);
   }
   return {codeBytes, assembly.opcodes.ListingName(listingEntry)};

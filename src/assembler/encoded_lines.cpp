@@ -5,15 +5,28 @@
 
 namespace kelpmoor {
 
-void EncodedLines::Remember(std::string_view codeBytes, int listingEntry,
+bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
+                             int& listingEntry) {
+  const size_t found = known_.FindNewest(text);
+  if (found == 0) return false;
+  codeBytes = known_[found].CodeBytes;
+  listingEntry = known_[found].ListingEntry;
+  lines_.push_back(Line{static_cast<uint32_t>(found), 0, listingEntry});
+  return true;
+}
+
+void EncodedLines::Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                             bool sameInBothPasses) {
-  const bool fits = codeBytes.size() <= std::numeric_limits<uint32_t>::max();
-  if (!sameInBothPasses || !fits) {
+  constexpr size_t kMost = std::numeric_limits<uint32_t>::max();
+  if (!sameInBothPasses || codeBytes.size() > kMost || known_.Count() >= kMost) {
     lines_.push_back(Line{});
-    return;
+  } else if (!text.empty()) {
+    known_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
+    lines_.push_back(Line{static_cast<uint32_t>(known_.Count()), 0, listingEntry});
+  } else {
+    lines_.push_back(Line{0, static_cast<uint32_t>(codeBytes.size()), listingEntry});
+    ownBytes_.append(codeBytes);
   }
-  lines_.push_back(Line{static_cast<uint32_t>(codeBytes.size()), listingEntry});
-  codeBytes_.append(codeBytes);
 }
 
 void EncodedLines::Rewind() {
@@ -25,23 +38,14 @@ bool EncodedLines::Recall(std::string_view& codeBytes, int& listingEntry) {
   if (nextLine_ >= lines_.size()) return false;
   const Line& line = lines_[nextLine_++];
   if (line.listingEntry < 0) return false;
-  codeBytes = std::string_view(codeBytes_).substr(nextBytes_, line.byteChars);
-  nextBytes_ += line.byteChars;
   listingEntry = line.listingEntry;
+  if (line.known != 0) {
+    codeBytes = known_[line.known].CodeBytes;
+    return true;
+  }
+  codeBytes = std::string_view(ownBytes_).substr(nextBytes_, line.byteChars);
+  nextBytes_ += line.byteChars;
   return true;
-}
-
-bool InstructionMemo::Find(std::string_view text, std::string_view& codeBytes,
-                           int& listingEntry) const {
-  const size_t found = encodings_.FindNewest(text);
-  if (found == 0) return false;
-  codeBytes = encodings_[found].CodeBytes;
-  listingEntry = encodings_[found].ListingEntry;
-  return true;
-}
-
-void InstructionMemo::Keep(std::string_view text, std::string_view codeBytes, int listingEntry) {
-  encodings_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
 }
 
 }  // namespace kelpmoor

@@ -14,38 +14,25 @@ namespace kelpmoor {
 // The code bytes and the listing entry of every code line of the first pass, in order, so
 // that the second pass encodes again only the lines whose encoding depends on the pass (they
 // read a name or report a fault). Both passes meet the same code lines in the same order.
+//
+// Most instructions of a program are written many times over ("lodi 0 5"), and a text that
+// reads no name always encodes the same way: such an encoding is kept once under its text,
+// and every line of the text takes it from there.
 class EncodedLines {
  public:
-  // Keeps the encoding of the next code line of the first pass; the second pass encodes the
-  // line again when it does not come out the same in both.
-  void Remember(std::string_view codeBytes, int listingEntry, bool sameInBothPasses);
+  // The first pass: the encoding kept under an instruction text; false when there is none.
+  // When there is one, it is the next line's. The bytes stay valid until the next Remember.
+  bool TakeKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry);
+  // The first pass: keeps the encoding of the next code line; the second pass encodes the line
+  // again when it does not come out the same in both. A text, when given, is the instruction
+  // text the encoding follows from alone.
+  void Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
+                bool sameInBothPasses);
+
   // Goes back to the first line, for the second pass.
   void Rewind();
-  // Takes the next line's kept encoding; false when the line must be encoded again.
+  // The second pass: the next line's kept encoding; false when the line must be encoded again.
   bool Recall(std::string_view& codeBytes, int& listingEntry);
-
- private:
-  // A listing entry below 0 marks a line that is encoded again.
-  struct Line {
-    uint32_t byteChars = 0;
-    int32_t listingEntry = -1;
-  };
-  std::vector<Line> lines_;
-  // The code bytes of the kept lines, one after the other.
-  std::string codeBytes_;
-  size_t nextLine_ = 0;
-  size_t nextBytes_ = 0;
-};
-
-// The encodings of the instruction texts met so far that came out the same in both passes:
-// most instructions of a program are written many times over ("lodi 0 5"), and a text that
-// reads no name always encodes the same way.
-class InstructionMemo {
- public:
-  // The encoding kept for the text; false when there is none. The bytes stay valid until the
-  // next Keep.
-  bool Find(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
-  void Keep(std::string_view text, std::string_view codeBytes, int listingEntry);
 
  private:
   struct Encoding {
@@ -53,7 +40,18 @@ class InstructionMemo {
     std::string CodeBytes;
     int ListingEntry = 0;
   };
-  NumberedEntries<Encoding> encodings_;
+  // A line's kept encoding: the number of an encoding kept under a text, or its own bytes
+  // (the next byteChars of ownBytes_). A listing entry below 0 marks a line encoded again.
+  struct Line {
+    uint32_t known = 0;
+    uint32_t byteChars = 0;
+    int32_t listingEntry = -1;
+  };
+  NumberedEntries<Encoding> known_;
+  std::vector<Line> lines_;
+  std::string ownBytes_;
+  size_t nextLine_ = 0;
+  size_t nextBytes_ = 0;
 };
 
 }  // namespace kelpmoor
