@@ -42,8 +42,7 @@ struct Assembly {
   EncodedLines encoded;
 };
 
-// A code line and its instruction text (the line without its label and leading blanks), if
-// it has one.
+// A code line and its instruction text (the line without its label), if it has one.
 struct CodeLine {
   std::string_view line;
   std::string_view instruction;
@@ -103,7 +102,9 @@ void HandleLabel(Assembly& assembly, std::string_view label) {
   assembly.LocationCounter = firstAddress;
 }
 
-LineCode EncodeAgain(Assembly& assembly, const CodeLine& code) {
+// Encodes the line; in the first pass it is kept for the second, under `text` when its
+// encoding follows from that text alone.
+LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view text) {
   EncodingState& state = assembly.encoding;
   state.AssemblyPass = assembly.AssemblyPass;
   state.CurrentLine = code.line;
@@ -114,7 +115,6 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code) {
   state.SameInBothPasses = true;
   if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
   if (assembly.AssemblyPass == 1) {
-    const std::string_view text = EncodedByTextAlone(code) ? code.instruction : std::string_view();
     assembly.encoded.Remember(text, state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
   }
   return {state.CodeBytes, state.ListingName};
@@ -126,10 +126,13 @@ LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
   std::string_view codeBytes;
   int listingEntry = 0;
   if (assembly.AssemblyPass == 2) {
-    if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code);
-  } else if (!EncodedByTextAlone(code) ||
-             !assembly.encoded.TakeKnown(code.instruction, codeBytes, listingEntry)) {
-    return EncodeAgain(assembly, code);
+    if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code, {});
+  } else {
+    const std::string_view text =
+        EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
+    if (text.empty() || !assembly.encoded.TakeKnown(text, codeBytes, listingEntry)) {
+      return EncodeAgain(assembly, code, text);
+    }
   }
   return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
 }
@@ -137,7 +140,7 @@ LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
 // A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
 // or a define. A label alone on its line stands for the address of the next code byte.
 void HandleCodeLine(Assembly& assembly, std::string_view line) {
-  CodeLine code{line, TrimLeadingBlanks(line), true, false};
+  CodeLine code{line, line, true, false};
   if (line.front() != Blank) {
     const size_t blank = line.find(Blank);
     const std::string_view head = line.substr(0, blank);
@@ -147,8 +150,7 @@ void HandleCodeLine(Assembly& assembly, std::string_view line) {
     }
     HandleLabel(assembly, head);
     code.hasInstruction = blank != std::string_view::npos;
-    code.instruction =
-        code.hasInstruction ? TrimLeadingBlanks(line.substr(blank + 1)) : std::string_view();
+    code.instruction = code.hasInstruction ? line.substr(blank + 1) : std::string_view();
     code.constantLine = line.front() == 'd';
   }
   const LineCode encoded = EncodeCodeLine(assembly, code);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <deque>
 
 #include "driver/name_index.h"
 
@@ -48,7 +48,7 @@ class EncodedLines {
     int32_t listingEntry = -1;
   };
   NumberedEntries<Encoding> known_;
-  std::vector<Line> lines_;
+  std::deque<Line> lines_;
   std::string ownBytes_;
   size_t nextLine_ = 0;
   size_t nextBytes_ = 0;
