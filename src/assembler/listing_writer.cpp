@@ -28,6 +28,8 @@ class RowFields {
     std::copy(field.begin(), field.end(), text_ + column - 1);
     end_ = std::max(end_, column - 1 + field.size());
   }
+  // Puts an address, in four hexadecimal digits or more, at the start of the row.
+  void PlaceAddress(int32_t address) { end_ = std::max(end_, WriteHexDigits(text_, address, 4)); }
   // The row up to its last field, or padded to where the source line starts.
   std::string_view Fields() const { return {text_, end_}; }
   std::string_view PaddedFields() const { return {text_, sizeof text_}; }
@@ -84,7 +86,7 @@ void ListingWriter::WriteCodeLine(int32_t address, std::string_view listingName,
     return;
   }
   RowFields first;
-  first.Place(1, HexDigits(address, 4));
+  first.PlaceAddress(address);
   first.Place(ListingNameColumn, NameField(listingName));
   first.Place(CodeBytesColumn, codeBytes.substr(0, kCharsPerRow));
   out_.Put(first.PaddedFields());
@@ -92,7 +94,7 @@ void ListingWriter::WriteCodeLine(int32_t address, std::string_view listingName,
   if (codeBytes.size() <= kCharsPerRow) return;
   for (size_t start = kCharsPerRow; start < codeBytes.size(); start += kCharsPerRow) {
     RowFields next;
-    next.Place(1, HexDigits(AdvanceAddress(address, start / kCharsPerByte), 4));
+    next.PlaceAddress(AdvanceAddress(address, start / kCharsPerByte));
     next.Place(CodeBytesColumn, codeBytes.substr(start, kCharsPerRow));
     out_.Line(next.Fields());
   }

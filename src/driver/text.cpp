@@ -39,8 +39,9 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// The hexadecimal digits of the bits, at least `minimumDigits` of them.
-std::string HexOf(uint32_t bits, int minimumDigits) {
+// Writes the hexadecimal digits of the bits, at least `minimumDigits` of them, to `out` (room
+// for eight); their count.
+size_t WriteHexOf(char* out, uint32_t bits, int minimumDigits) {
   char digits[8];
   int count = 0;
   do {
@@ -48,17 +49,28 @@ std::string HexOf(uint32_t bits, int minimumDigits) {
     bits >>= 4;
   } while (bits != 0);
   while (count < minimumDigits && count < 8) digits[7 - count++] = '0';
-  return std::string(digits + 8 - count, static_cast<size_t>(count));
+  std::copy(digits + 8 - count, digits + 8, out);
+  return static_cast<size_t>(count);
+}
+
+std::string HexOf(uint32_t bits, int minimumDigits) {
+  char digits[8];
+  return std::string(digits, WriteHexOf(digits, bits, minimumDigits));
 }
 
 bool FitsSixteenBits(int32_t value) { return value >= -65536 && value <= 65535; }
 
 }  // namespace
 
-std::string HexDigits(int32_t value, int width) {
-  if (!FitsSixteenBits(value)) return HexOf(static_cast<uint32_t>(value), width);
+size_t WriteHexDigits(char* out, int32_t value, int width) {
+  if (!FitsSixteenBits(value)) return WriteHexOf(out, static_cast<uint32_t>(value), width);
   uint32_t mask = width >= 4 ? 0xFFFFu : (1u << (4 * width)) - 1;
-  return HexOf(static_cast<uint32_t>(value) & mask, width);
+  return WriteHexOf(out, static_cast<uint32_t>(value) & mask, width);
+}
+
+std::string HexDigits(int32_t value, int width) {
+  char digits[8];
+  return std::string(digits, WriteHexDigits(digits, value, width));
 }
 
 std::string HexWithoutZeros(int32_t value) {
