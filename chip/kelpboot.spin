@@ -5,7 +5,7 @@
 ' begins, and what lies after them is the store.
 
 CON
-  STACK_LONGS   = 96        ' the Spin cog's stack, at the top of the hub RAM (at most 65 used)
+  STACK_LONGS   = 80        ' the Spin cog's stack, at the top of the hub RAM (the tests reach 63)
 
   ' The longs of the layout that start gives.
   L_FROM        = 0         ' where the wrapper put the image
