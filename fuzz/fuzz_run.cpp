@@ -1,5 +1,7 @@
 // Fuzz target: the runner, on any image, with a small store and a step limit, so that every
-// run ends; input comes from a fixed text, prd and prr are given.
+// run ends; input comes from a fixed text, prd and prr are given. A run that ends within the
+// limit runs again without one (in the fast loop, where the proof of its stack depths holds)
+// and with every instruction on its own: the three must print the same and end alike.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,18 +30,66 @@ class TextSource : public kelpmoor::ByteSource {
   std::string_view text_;
 };
 
-// Takes a megabyte, then fails, as a full disk does: a program may ask for fields of any
+// Keeps a megabyte, then fails, as a full disk does: a program may ask for fields of any
 // width, and a run must end soon all the same.
 class SmallSink : public kelpmoor::ByteSink {
  public:
   bool Write(std::string_view bytes) override {
-    written_ += bytes.size();
-    return written_ <= (size_t{1} << 20);
+    if (text.size() + bytes.size() > (size_t{1} << 20)) return false;
+    text.append(bytes);
+    return true;
   }
-
- private:
-  size_t written_ = 0;
+  std::string text;
 };
+
+// Sees every step, so that the run takes the loop of the instructions on their own.
+class Watcher : public kelpmoor::StepWatcher {
+ public:
+  void Executing(size_t) override {}
+};
+
+// What a run printed and how it ended.
+struct Ending {
+  std::string output;
+  std::string prr;
+  std::optional<kelpmoor::RunError> error;
+  bool outputFailed = false;
+};
+
+Ending Run(const kelpmoor::Program& program, uint64_t maxSteps, bool ownSteps) {
+  using namespace kelpmoor;
+  TextSource inputText("12 -7\r\nabc\n\n x");
+  TextSource prdText("3 4\n");
+  SmallSink outputSink;
+  SmallSink prrSink;
+  Ending ending;
+  {
+    InputText input(inputText, nullptr, nullptr);
+    InputText prd(prdText, nullptr, nullptr);
+    OutputText output(outputSink);
+    OutputText prr(prrSink);
+    Watcher watcher;
+    MachineOptions options;
+    options.storeCells = 4096;
+    options.maxSteps = maxSteps;
+    options.watcher = ownSteps ? &watcher : nullptr;
+    MachineFiles files{&input, &output, &prd, &prr};
+    const kelpmoor::RunOutcome outcome = RunProgram(program, options, files);
+    ending.error = outcome.error;
+    ending.outputFailed = outcome.outputFailed;
+  }
+  ending.output = outputSink.text;
+  ending.prr = prrSink.text;
+  return ending;
+}
+
+bool Alike(const Ending& a, const Ending& b) {
+  if (a.output != b.output || a.prr != b.prr || a.outputFailed != b.outputFailed ||
+      a.error.has_value() != b.error.has_value()) {
+    return false;
+  }
+  return !a.error || (a.error->message == b.error->message && a.error->address == b.error->address);
+}
 
 }  // namespace
 
@@ -50,18 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   std::optional<Program> program = BuildProgram(*decoded.image, error);
   if (!program) return 0;
-  TextSource inputText("12 -7\r\nabc\n\n x");
-  TextSource prdText("3 4\n");
-  SmallSink outputSink;
-  SmallSink prrSink;
-  InputText input(inputText, nullptr, nullptr);
-  InputText prd(prdText, nullptr, nullptr);
-  OutputText output(outputSink);
-  OutputText prr(prrSink);
-  MachineOptions options;
-  options.storeCells = 4096;
-  options.maxSteps = 20000;
-  MachineFiles files{&input, &output, &prd, &prr};
-  RunProgram(*program, options, files);
+  constexpr uint64_t kLimit = 20000;
+  const Ending limited = Run(*program, kLimit, false);
+  if (limited.error && limited.error->message.find("steps is reached") != std::string::npos) {
+    return 0;
+  }
+  // The run ended within the limit, so it ends without one too.
+  if (!Alike(limited, Run(*program, 0, false)) || !Alike(limited, Run(*program, kLimit, true))) {
+    __builtin_trap();
+  }
   return 0;
 }

@@ -37,8 +37,7 @@ const OpcodeForms& OpcodeForms::Standard() {
 
 OpcodeForms::OpcodeForms() {
   const int firstNumber = -static_cast<int>(directives_.size());
-  for (const ListedForm& listed : ExpandOpcodeList()) {
-    if (listed.typedMember) continue;
+  for (const ListedForm& listed : ExpandOpcodeList(false)) {
     OpcodeForm& form = listed.number < 0
                            ? directives_[static_cast<size_t>(listed.number - firstNumber)]
                            : forms_[static_cast<size_t>(listed.number)];

@@ -38,12 +38,17 @@ void ReportErrorLine(StageContext& context, ListingScan& scan, std::string_view 
   context.diagnostics.SetErrorFlag();
 }
 
+// Records the counter of a line and, where the scan counts them, the line's source text: the
+// counter's first line is this one or an earlier one, so the index takes the line.
 void RecordCounter(ListingScan& scan, std::string_view line, size_t position) {
   int32_t counter = CounterValue(line);
   if (!IsRecordedCounter(counter)) return;
   size_t& first = scan.FirstListingPosition[static_cast<size_t>(counter)];
   if (first == kNoListingLine) first = position;
   if (counter > scan.HighestCounter) scan.HighestCounter = counter;
+  if (!scan.TextCount.empty() && !ListingSourceText(line).empty()) {
+    ++scan.TextCount[static_cast<size_t>(counter)];
+  }
 }
 
 // Calls visit(counter, sourceText) for every listing line that belongs in the index, in listing
@@ -70,12 +75,15 @@ void ForEachIndexedLine(std::string_view listing, const ListingScan& scan, Visit
 // Texts where its next text goes (a counting sort, so that the index stays linear).
 std::vector<size_t> PlanGroups(std::string_view listing, const ListingScan& scan,
                                SourceIndex& index) {
-  std::vector<size_t> textCount(scan.FirstListingPosition.size(), 0);
+  std::vector<size_t> textCount = scan.TextCount;
+  if (textCount.empty()) {
+    textCount.assign(scan.FirstListingPosition.size(), 0);
+    ForEachIndexedLine(listing, scan, [&](int32_t counter, std::string_view) {
+      ++textCount[static_cast<size_t>(counter)];
+    });
+  }
   size_t total = 0;
-  ForEachIndexedLine(listing, scan, [&](int32_t counter, std::string_view) {
-    ++textCount[static_cast<size_t>(counter)];
-    ++total;
-  });
+  for (size_t count : textCount) total += count;
   std::vector<size_t> nextSlot(textCount.size(), 0);
   size_t slot = 0;
   for (int32_t counter = 0; counter <= scan.HighestCounter; ++counter) {
@@ -97,15 +105,25 @@ bool IsErrorLine(std::string_view line) {
 
 int32_t CounterValue(std::string_view line) {
   if (line.size() < kCounterColumn) return 0;
-  return ReadDecimal(TrimLeadingBlanks(line.substr(kCounterColumn - 1, kCounterWidth)));
+  const std::string_view field = TrimLeadingBlanks(line.substr(kCounterColumn - 1, kCounterWidth));
+  // A field of digits alone, as pcom writes it, is read here; the decimal reader takes any
+  // other (a sign, a fraction that rounds).
+  int32_t value = 0;
+  size_t digits = 0;
+  while (digits < field.size() && field[digits] >= '0' && field[digits] <= '9') {
+    value = value * 10 + (field[digits++] - '0');
+  }
+  if (digits == 0 || (digits < field.size() && field[digits] == '.')) return ReadDecimal(field);
+  return value;
 }
 
 std::string_view ListingSourceText(std::string_view line) {
   return line.size() < kSourceColumn ? std::string_view() : line.substr(kSourceColumn - 1);
 }
 
-ListingScan ScanListing(StageContext& context, std::string_view listing) {
+ListingScan ScanListing(StageContext& context, std::string_view listing, bool countTexts) {
   ListingScan scan;
+  if (countTexts) scan.TextCount.assign(scan.FirstListingPosition.size(), 0);
   LineReader reader(listing);
   std::string_view line;
   size_t position = reader.Position();
@@ -138,12 +156,13 @@ void WriteSourceIndex(TextOutput& out, const SourceIndex& index) {
 
 void ListingCheck(StageContext& context, const StageInput& input) {
   // The dispatch line is read again as an ordinary line: the scan starts at the first line.
-  ListingScan scan = ScanListing(context, input.Text);
+  const bool index = context.names.HasOption("/SOURCE");
+  ListingScan scan = ScanListing(context, input.Text, index);
   if (scan.ErrorLineCount > 0) {
     context.diagnostics.WriteLine("");
     return;
   }
-  if (!context.names.HasOption("/SOURCE")) return;
+  if (!index) return;
   TextOutput out(context.platform, context.names.BaseName + ".p4i");
   WriteSourceIndex(out, BuildSourceIndex(input.Text, scan));
   out.Close();

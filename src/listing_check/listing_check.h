@@ -45,11 +45,16 @@ struct ListingScan {
       std::vector<size_t>(kHighestRecordedCounter + 1, kNoListingLine);
   // The highest counter value entered in FirstListingPosition.
   int32_t HighestCounter = 0;
+  // Where the scan was asked to count them: for each counter value, the lines up to the first
+  // error line that the index takes (a source text and the counter recorded).
+  std::vector<size_t> TextCount;
 };
 
 // Scans the whole listing: reports its error lines on the console (setting the error flag) and
-// records the first position of each counter value until the first error line.
-ListingScan ScanListing(StageContext& context, std::string_view listing);
+// records the first position of each counter value until the first error line; with
+// `countTexts` it counts the lines of each counter value for the index too, which then reads
+// the listing once more instead of twice.
+ListingScan ScanListing(StageContext& context, std::string_view listing, bool countTexts = false);
 
 // The source index of an error-free listing, held as views into the listing.
 struct SourceIndex {

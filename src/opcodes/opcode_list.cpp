@@ -29,9 +29,9 @@ std::vector<std::string> ExpandKinds(std::string_view kinds) {
   return all;
 }
 
-void AddMember(std::vector<ListedForm>& forms, Opcode opcode, const std::string& mnemonic,
-               std::string_view kinds, bool typedMember) {
-  int32_t number = NumberOf(opcode);
+// The forms of one member, numbered from the number of the opcode's first form.
+void AddMember(std::vector<ListedForm>& forms, Opcode opcode, int32_t number,
+               const std::string& mnemonic, std::string_view kinds, bool typedMember) {
   for (std::string& form : ExpandKinds(kinds)) {
     forms.push_back({opcode, mnemonic, std::move(form), number++, typedMember});
   }
@@ -50,8 +50,10 @@ std::string ListingNameOf(std::string_view mnemonic, std::string_view kinds) {
   return ToLower(name);
 }
 
-std::vector<ListedForm> ExpandOpcodeList() {
+std::vector<ListedForm> ExpandOpcodeList(bool typedMembers) {
   std::vector<ListedForm> forms;
+  // NumberOf each opcode, counted along.
+  int32_t number = NumberOf(Opcode(0));
   for (size_t i = 0; i < OpcodeItemCount; ++i) {
     const Opcode opcode = static_cast<Opcode>(i);
     const std::string_view item = ItemOf(opcode);
@@ -59,14 +61,17 @@ std::vector<ListedForm> ExpandOpcodeList() {
     std::string_view mnemonic = detail::MnemonicPart(item);
     const size_t star = mnemonic.find('*');
     if (star == std::string_view::npos) {
-      AddMember(forms, opcode, std::string(mnemonic), kinds, false);
-      continue;
+      AddMember(forms, opcode, number, std::string(mnemonic), kinds, false);
+    } else {
+      // Typed members share the numbers that the x member, added last, then takes for good.
+      const std::string stem(mnemonic.substr(0, star));
+      const std::string_view types = mnemonic.ends_with("*+r") ? "abcisr" : "abcis";
+      if (typedMembers) {
+        for (char type : types) AddMember(forms, opcode, number, stem + type, kinds, true);
+      }
+      AddMember(forms, opcode, number, stem + 'x', kinds, false);
     }
-    // Typed members share the numbers that the x member, added last, then takes for good.
-    const std::string stem(mnemonic.substr(0, star));
-    const std::string_view types = mnemonic.ends_with("*+r") ? "abcisr" : "abcis";
-    for (char type : types) AddMember(forms, opcode, stem + type, kinds, true);
-    AddMember(forms, opcode, stem + 'x', kinds, false);
+    number += FormCountOf(opcode);
   }
   return forms;
 }

@@ -181,7 +181,8 @@ struct ListedForm {
 std::string ListingNameOf(std::string_view mnemonic, std::string_view kinds);
 
 // Every form of the list in the order the list gives them: a family's typed members first,
-// each with all its forms, then its x member.
-std::vector<ListedForm> ExpandOpcodeList();
+// each with all its forms, then its x member (without the typed members where they are not
+// wanted).
+std::vector<ListedForm> ExpandOpcodeList(bool typedMembers = true);
 
 }  // namespace kelpmoor

@@ -8,17 +8,10 @@
 #include <string>
 
 #include "run/program.h"
+#include "run/store_layout.h"
 #include "run/text_files.h"
 
 namespace kelpmoor {
-
-// The cells of the store by default: those of the P4 interpreter, so that the heap lies where
-// it lies there.
-inline constexpr uint32_t DefaultStoreCells = 30001;
-// The most cells a store may have: addresses above them are taken by string constants.
-inline constexpr uint32_t MaxStoreCells = 1u << 28;
-// The fewest: the mark stack of the main program and the four file variables.
-inline constexpr uint32_t MinimumStoreCells = 16;
 
 // Sees every instruction as the machine is about to execute it (the steps of the instructions
 // themselves, as the trace shows them), in the order executed.

@@ -1,10 +1,13 @@
 // Makes the runnable form of a decoded image: every instruction becomes a step whose operands,
-// pool constants and jump targets are resolved once, before the program runs.
+// pool constants and jump targets are resolved once, before the program runs; then the passes
+// of program_passes.h prove its stack depths and join its steps.
 #include "run/program.h"
 
 #include <unordered_map>
 
 #include "driver/text.h"
+#include "run/program_passes.h"
+#include "run/store_layout.h"
 
 namespace kelpmoor {
 
@@ -36,7 +39,7 @@ std::optional<StepCode> StepCodeOf(Opcode opcode) {
     case O::Incx: return S::Inc;     case O::Indx: return S::Ind;     case O::Inn: return S::Inn;
     case O::Int: return S::Int;      case O::Ior: return S::Ior;      case O::Ixa: return S::Ixa;
     case O::Lao: return S::Lao;      case O::Lca: return S::Lca;      case O::Lda: return S::Lda;
-    case O::Ldc: return S::LdcSet;   case O::Ldcb: return S::Ldc;     case O::Ldcc: return S::Ldc;
+    case O::Ldc: return S::LdcSet;   case O::Ldcb: return S::Ldc;     case O::Ldcc: return S::Ldcc;
     case O::Ldci: return S::Ldc;     case O::Ldcn: return S::Ldcn;    case O::Ldox: return S::Ldo;
     case O::Leqx: return S::Leq;     case O::Leqr: return S::Leqr;    case O::Leqm: return S::Leqm;
     case O::Lesx: return S::Les;     case O::Lesr: return S::Lesr;    case O::Lesm: return S::Lesm;
@@ -56,14 +59,16 @@ std::optional<StepCode> StepCodeOf(Opcode opcode) {
 }
 // clang-format on
 
-// The buffer cells of the files read: input and prd.
-constexpr int32_t kInputBuffer = 5;
-constexpr int32_t kPrdBuffer = 7;
+// Whether an address is the buffer cell of a file read, input or prd.
+bool IsReadBuffer(int32_t address) {
+  return address == static_cast<int32_t>(InputFileCell) ||
+         address == static_cast<int32_t>(PrdFileCell);
+}
 
 class Builder {
  public:
-  Builder(const DecodedImage& image, std::string& error)
-      : image_(image), error_(error), stepAt_(image.bytes.size(), -1) {}
+  Builder(const DecodedImage& image, std::string& error, const BuildOptions& options)
+      : image_(image), error_(error), options_(options), stepAt_(image.bytes.size(), -1) {}
 
   std::optional<Program> Build() {
     const std::vector<Instruction>& instructions = image_.instructions;
@@ -76,7 +81,8 @@ class Builder {
       if (!AddStep(i)) return std::nullopt;
     }
     program_.entry = static_cast<uint32_t>(stepAt_[1]);
-    JoinSteps();
+    ProveStackDepths(program_);
+    if (options_.joinSteps) JoinSteps(program_, JumpTargets(program_));
     return std::move(program_);
   }
 
@@ -123,6 +129,10 @@ class Builder {
         break;
       case StepCode::LdcSet:
         if (!AddSet(instruction, step)) return false;
+        program_.makesSets = true;
+        break;
+      case StepCode::Sgs:
+        program_.makesSets = true;
         break;
       default:
         break;
@@ -133,113 +143,13 @@ class Builder {
 
   // The common forms get steps of their own: level 0, and no file buffer to look at.
   static void Specialize(Step& step) {
-    const bool fileBuffer = step.b == kInputBuffer || step.b == kPrdBuffer;
-    if (step.code == StepCode::Lod && step.a == 0 && !fileBuffer) step.code = StepCode::LodLocal;
+    if (step.code == StepCode::Lod && step.a == 0) {
+      step.code = IsReadBuffer(step.b) ? StepCode::LodLocalFile : StepCode::LodLocal;
+    }
     if (step.code == StepCode::Str && step.a == 0) step.code = StepCode::StrLocal;
     if (step.code == StepCode::Lda && step.a == 0) step.code = StepCode::LdaLocal;
-    if (step.code == StepCode::Ldo && (step.a == kInputBuffer || step.a == kPrdBuffer)) {
+    if (step.code == StepCode::Ldo && IsReadBuffer(step.a)) {
       step.code = StepCode::LdoFile;
-    }
-  }
-
-  // The steps that control reaches otherwise than from the step before: the entry, the
-  // targets of jumps, calls and case tables, and the steps calls return to.
-  std::vector<bool> Targets() const {
-    const std::vector<Step>& steps = program_.steps;
-    std::vector<bool> target(steps.size() + 1, false);
-    target[program_.entry] = true;
-    for (size_t i = 0; i < steps.size(); ++i) {
-      const Step& step = steps[i];
-      if (step.code == StepCode::Ujp || step.code == StepCode::Fjp) target[static_cast<size_t>(step.b)] = true;
-      if (step.code == StepCode::Cup) {
-        target[static_cast<size_t>(step.b)] = true;
-        target[i + 1] = true;
-      }
-    }
-    for (int32_t caseStep : program_.caseSteps) {
-      if (caseStep >= 0) target[static_cast<size_t>(caseStep)] = true;
-    }
-    return target;
-  }
-
-  // Gives the first step of each run of steps that a joint step does the work of the joint
-  // step's code; the steps after it must not be jump targets.
-  void JoinSteps() {
-    std::vector<Step>& steps = program_.steps;
-    const std::vector<bool> target = Targets();
-    auto code = [&](size_t i) { return i < steps.size() ? steps[i].code : StepCode::Stp; };
-    auto free = [&](size_t i, size_t count) {
-      for (size_t k = i + 1; k < i + count; ++k) {
-        if (k >= steps.size() || target[k]) return false;
-      }
-      return true;
-    };
-    for (size_t i = 0; i < steps.size(); ++i) {
-      const StepCode a = code(i), b = code(i + 1), c = code(i + 2);
-      StepCode joint = a;
-      size_t joined = 1;
-      if (a == StepCode::Ldc && IsComparison(b) && c == StepCode::Fjp && free(i, 3)) {
-        joint = ConstantComparisonJump(b);
-        joined = 3;
-      } else if (IsComparison(a) && b == StepCode::Fjp && free(i, 2)) {
-        joint = ComparisonJump(a);
-        joined = 2;
-      } else if (a == StepCode::Ldc && (b == StepCode::Adi || b == StepCode::Sbi) && free(i, 2)) {
-        joint = b == StepCode::Adi ? StepCode::LdcAdi : StepCode::LdcSbi;
-        joined = 2;
-      } else if (a == StepCode::Chki && b == StepCode::Dec && c == StepCode::Ixa && free(i, 3)) {
-        joint = StepCode::ChkiDecIxa;
-        joined = 3;
-      } else if (a == StepCode::Chki && b == StepCode::Ixa && free(i, 2)) {
-        joint = StepCode::ChkiIxa;
-        joined = 2;
-      } else if (a == StepCode::Ldc && b == StepCode::Dvi && steps[i].a != 0 && free(i, 2)) {
-        // A constant divisor of 0 keeps its own steps, which report the division.
-        joint = StepCode::LdcDvi;
-        joined = 2;
-      } else if (a == StepCode::Ldc && b == StepCode::Mod && steps[i].a > 0 && free(i, 2)) {
-        joint = StepCode::LdcMod;
-        joined = 2;
-      } else if (a == StepCode::Dec && b == StepCode::Ixa && free(i, 2)) {
-        joint = StepCode::DecIxa;
-        joined = 2;
-      } else if (a == StepCode::Ixa && b == StepCode::Ind && free(i, 2)) {
-        joint = StepCode::IxaInd;
-        joined = 2;
-      } else if (a == StepCode::Chka && b == StepCode::Ind && free(i, 2)) {
-        joint = StepCode::ChkaInd;
-        joined = 2;
-      } else if (a == StepCode::Ent1 && b == StepCode::Ent2 && free(i, 2)) {
-        joint = StepCode::Ent1Ent2;
-        joined = 2;
-      }
-      steps[i].code = joint;
-      i += joined - 1;
-    }
-  }
-
-  static bool IsComparison(StepCode code) {
-    return code == StepCode::Equ || code == StepCode::Neq || code == StepCode::Les ||
-           code == StepCode::Leq || code == StepCode::Grt || code == StepCode::Geq;
-  }
-  static StepCode ComparisonJump(StepCode comparison) {
-    switch (comparison) {
-      case StepCode::Equ: return StepCode::EquFjp;
-      case StepCode::Neq: return StepCode::NeqFjp;
-      case StepCode::Les: return StepCode::LesFjp;
-      case StepCode::Leq: return StepCode::LeqFjp;
-      case StepCode::Grt: return StepCode::GrtFjp;
-      default: return StepCode::GeqFjp;
-    }
-  }
-  static StepCode ConstantComparisonJump(StepCode comparison) {
-    switch (comparison) {
-      case StepCode::Equ: return StepCode::LdcEquFjp;
-      case StepCode::Neq: return StepCode::LdcNeqFjp;
-      case StepCode::Les: return StepCode::LdcLesFjp;
-      case StepCode::Leq: return StepCode::LdcLeqFjp;
-      case StepCode::Grt: return StepCode::LdcGrtFjp;
-      default: return StepCode::LdcGeqFjp;
     }
   }
 
@@ -279,6 +189,7 @@ class Builder {
 
   const DecodedImage& image_;
   std::string& error_;
+  const BuildOptions options_;
   std::vector<int32_t> stepAt_;
   std::unordered_map<uint32_t, int32_t> stringOf_;
   Program program_;
@@ -286,8 +197,9 @@ class Builder {
 
 }  // namespace
 
-std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error) {
-  return Builder(image, error).Build();
+std::optional<Program> BuildProgram(const DecodedImage& image, std::string& error,
+                                    const BuildOptions& options) {
+  return Builder(image, error, options).Build();
 }
 
 }  // namespace kelpmoor

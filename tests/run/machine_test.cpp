@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bytecode/image_decoder.h"
@@ -42,11 +43,18 @@ struct SemanticsCase {
   std::string output;
 };
 
-class SemanticsTest : public ::testing::TestWithParam<SemanticsCase> {};
+// Every case runs twice: with the joint steps, and with each instruction a step of its own.
+class SemanticsTest : public ::testing::TestWithParam<std::tuple<SemanticsCase, bool>> {};
+
+std::string SemanticsName(const ::testing::TestParamInfo<SemanticsTest::ParamType>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_Apart");
+}
 
 TEST_P(SemanticsTest, PrintsWhatThePInterpreterPrints) {
-  const SemanticsCase& c = GetParam();
-  ImageRun run = RunBody(c.body);
+  const SemanticsCase& c = std::get<0>(GetParam());
+  ImageRunOptions options;
+  options.joinSteps = std::get<1>(GetParam());
+  ImageRun run = RunBody(c.body, options);
   ASSERT_FALSE(run.startError) << *run.startError;
   ASSERT_FALSE(run.error) << run.error->message << " at " << run.error->listingName;
   EXPECT_EQ(run.output, c.output);
@@ -56,7 +64,7 @@ const std::string kMinInt = Int(-2147483647) + Int(1) + " sbi\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Integers, SemanticsTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         SemanticsCase{"AddWrapsAround", Int(2147483647) + Int(1) + " adi\n" + WriteInt(),
                       "-2147483648\n"},
         SemanticsCase{"SubtractWrapsAround", kMinInt + Int(1) + " sbi\n" + WriteInt(),
@@ -91,11 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       " ldcb 1\n ldcb 0\n and\n" + WriteInt() + " ldcb 1\n ldcb 0\n ior\n" +
                           WriteInt() + " ldcb 0\n not\n" + WriteInt(),
                       "0\n1\n1\n"}),
-    [](const auto& info) { return info.param.name; });
+                       ::testing::Bool()),
+    SemanticsName);
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, SemanticsTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         // The width -1 stands for no width: integers take 11 columns, characters one.
         SemanticsCase{"IntegerWidths",
                       Int(5) + WriteInt(-1) + Int(5) + WriteInt(0) + Int(5) + WriteInt(-7) +
@@ -115,11 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                           " lca'ab        '\n" + Int(5) + Int(5) + " lda 0 6\n csp wrs\n" +
                           " lda 0 6\n csp wln\n",
                       "  abcdeabab   \n"}),
-    [](const auto& info) { return info.param.name; });
+                       ::testing::Bool()),
+    SemanticsName);
 
 INSTANTIATE_TEST_SUITE_P(
     CharactersAndSets, SemanticsTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         SemanticsCase{"ChrKeepsTheLowByte", Int(300) + " chr\n ordc\n" + WriteInt(), "44\n"},
         SemanticsCase{"ACharacterCheckSeesTheLowByte",
                       Int(255) + " chr\n incc 1\n chkc 0 255\n ordc\n" + WriteInt(), "0\n"},
@@ -148,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                           " ldoi 11\n inn\n" + WriteInt() + " lao 11\n inds 0\n ldos 9\n equs\n" +
                           WriteInt(),
                       "1\n1\n"}),
-    [](const auto& info) { return info.param.name; });
+                       ::testing::Bool()),
+    SemanticsName);
 
 // Reals come only from flt and flo (the bytecode holds no real constant) and leave by trc.
 std::string Real(int value) { return Int(value) + " flt\n"; }
@@ -158,7 +169,7 @@ std::string CompareReals(int a, const char* relation, int b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, SemanticsTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         SemanticsCase{"ArithmeticAndTruncation",
                       Real(7) + Real(2) + " dvr\n trc\n" + WriteInt() + Real(-7) + Real(2) +
                           " dvr\n trc\n" + WriteInt() + Int(3) + Real(4) +
@@ -173,11 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                           CompareReals(2, "equr", 2) + CompareReals(1, "equr", 2) +
                           CompareReals(1, "neqr", 2) + CompareReals(2, "neqr", 2),
                       "1\n0\n1\n0\n1\n0\n1\n0\n1\n0\n1\n0\n"}),
-    [](const auto& info) { return info.param.name; });
+                       ::testing::Bool()),
+    SemanticsName);
 
 INSTANTIATE_TEST_SUITE_P(
     StringsAndBlocks, SemanticsTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         // A string constant ends at its zero byte in the image; blanks stand after it.
         SemanticsCase{"AStringConstantIsPaddedWithBlanks",
                       " lao 9\n lca'ab  '\n mov 4\n lao 9\n" + Int(4) + Int(4) +
@@ -196,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       " lao 9\n" + Int(2) + " ixa 1\n inca 1\n" + Int(77) + " stoi\n ldoi 12\n" +
                           WriteInt() + " lao 9\n" + Int(3) + " ixa 1\n indi 0\n" + WriteInt(),
                       "77\n77\n"}),
-    [](const auto& info) { return info.param.name; });
+                       ::testing::Bool()),
+    SemanticsName);
 
 TEST(MachineCalls, ProceduresFunctionsAndStaticLinks) {
   // l10: function f(n) = n * 2 + g where g is the global at 9, read through the static link
@@ -314,11 +327,13 @@ struct ErrorCase {
   std::string input;
 };
 
-class RunTimeErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+// Run with the joint steps and without, as the semantics are.
+class RunTimeErrorTest : public ::testing::TestWithParam<std::tuple<ErrorCase, bool>> {};
 
 TEST_P(RunTimeErrorTest, StopsWithAMessageAndKeepsTheOutput) {
-  const ErrorCase& c = GetParam();
+  const ErrorCase& c = std::get<0>(GetParam());
   ImageRunOptions options;
+  options.joinSteps = std::get<1>(GetParam());
   options.input = c.input;
   options.maxSteps = 100000;
   options.storeCells = 4096;
@@ -334,7 +349,7 @@ TEST_P(RunTimeErrorTest, StopsWithAMessageAndKeepsTheOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, RunTimeErrorTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         ErrorCase{"IntegerOutOfRange", Int(11) + " chki 1 10\n", "11 is outside its range 1..10",
                   "chki b", ""},
         ErrorCase{"CharacterOutOfRange", " ldcc 'Z'\n chkc 97 122\n",
@@ -362,7 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NotAFile", " lao 9\n csp wln\n", "not a file", "cspwln", ""},
         ErrorCase{"AddressOutsideTheStore", Int(1000000) + " indi 0\n", "outside the store",
                   "indx b", ""}),
-    [](const auto& info) { return info.param.name; });
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_Apart");
+    });
 
 // A program with every joint step: constants compared and jumped on, comparisons and their
 // fjp (of sets too), constants added and subtracted, indexes checked and scaled, indirect loads

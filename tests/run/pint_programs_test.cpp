@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/memory_platform.h"
-#include "startup/startup.h"
 #include "support/run_support.h"
 #include "support/test_support.h"
 
@@ -18,36 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders of programs that have a NAME.pint.out.
-std::vector<fs::path> ProgramsWithPintOutput() {
-  std::vector<fs::path> folders;
-  for (const std::string& root :
-       {testing::FixturesDir() + "/pcom", std::string(KELPMOOR_SOURCE_DIR) + "/tests/programs"}) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(root, error)) {
-      const fs::path name = entry.path().filename();
-      if (entry.is_directory() && fs::exists(entry.path() / (name.string() + ".pint.out"))) {
-        folders.push_back(entry.path());
-      }
-    }
-  }
-  std::sort(folders.begin(), folders.end());
-  return folders;
-}
-
-// The image of a program, or nothing when the chain stops before it (a Missing Opcode).
-std::optional<std::string> ImageOf(const std::string& rawPcode) {
-  MemoryPlatform platform;
-  platform.files["prog.p4"] = rawPcode;
-  for (const char* stage : {"prog.p4", "prog.p4a", "prog.p4b", "prog.lst"}) {
-    if (RunKelpmoor(stage, platform) != 0) return std::nullopt;
-  }
-  return platform.files["prog.bin"];
-}
-
-std::string ReadIfPresent(const fs::path& path) {
-  return fs::exists(path) ? testing::ReadFileBytes(path.string()) : std::string();
-}
+using testing::ReadIfPresent;
 
 // What the runner must print for a program: what pint printed, without its first line, or
 // NAME.run.out where the runner differs from pint on purpose; and the run-time error it must
@@ -77,13 +46,14 @@ Expected ExpectedOf(const fs::path& folder, const std::string& name) {
 }
 
 TEST(PintPrograms, PrintExactlyWhatPintPrinted) {
-  const std::vector<fs::path> folders = ProgramsWithPintOutput();
+  const std::vector<fs::path> folders = testing::ProgramsWithPintOutput();
   ASSERT_FALSE(folders.empty());
   int ran = 0;
   for (const fs::path& folder : folders) {
     const std::string name = folder.filename().string();
     SCOPED_TRACE(name);
-    std::optional<std::string> image = ImageOf(testing::ReadFileBytes((folder / (name + ".p4")).string()));
+    std::optional<std::string> image =
+        testing::ImageOfProgram(testing::ReadFileBytes((folder / (name + ".p4")).string()));
     if (!image) continue;
     testing::ImageRunOptions options;
     options.input = ReadIfPresent(folder / (name + ".in"));

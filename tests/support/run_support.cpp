@@ -9,6 +9,7 @@
 #include "driver/memory_platform.h"
 #include "startup/startup.h"
 #include "run/program.h"
+#include "support/test_support.h"
 
 namespace kelpmoor::testing {
 
@@ -39,15 +40,32 @@ size_t StringSource::Read(char* buffer, size_t size) {
   return count;
 }
 
+namespace {
+
+// Counts how often each step runs.
+class StepCounter : public StepWatcher {
+ public:
+  explicit StepCounter(std::vector<uint64_t>& counts) : counts_(counts) {}
+  void Executing(size_t step) override { ++counts_[step]; }
+
+ private:
+  std::vector<uint64_t>& counts_;
+};
+
+}  // namespace
+
 ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
   ImageRun run;
+  StepCounter counter(run.counts);
   DecodeResult decoded = DecodeImage(image);
   if (!decoded.image) {
     run.startError = decoded.fault->message;
     return run;
   }
   std::string error;
-  std::optional<Program> program = BuildProgram(*decoded.image, error);
+  BuildOptions build;
+  build.joinSteps = options.joinSteps;
+  std::optional<Program> program = BuildProgram(*decoded.image, error, build);
   if (!program) {
     run.startError = error;
     return run;
@@ -64,6 +82,10 @@ ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
     MachineOptions machine;
     machine.storeCells = options.storeCells;
     machine.maxSteps = options.maxSteps;
+    if (options.countSteps) {
+      run.counts.assign(program->steps.size(), 0);
+      machine.watcher = &counter;
+    }
     MachineFiles files{&input, &output, options.prd ? &prd : nullptr,
                        options.withPrr ? &prr : nullptr};
     run.error = RunProgram(*program, machine, files).error;
@@ -71,6 +93,36 @@ ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
   run.output = outputSink.text;
   run.prr = prrSink.text;
   return run;
+}
+
+std::vector<std::filesystem::path> ProgramsWithPintOutput() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> folders;
+  for (const std::string& root :
+       {FixturesDir() + "/pcom", std::string(KELPMOOR_SOURCE_DIR) + "/tests/programs"}) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(root, error)) {
+      const fs::path name = entry.path().filename();
+      if (entry.is_directory() && fs::exists(entry.path() / (name.string() + ".pint.out"))) {
+        folders.push_back(entry.path());
+      }
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+std::optional<std::string> ImageOfProgram(const std::string& rawPcode) {
+  MemoryPlatform platform;
+  platform.files["prog.p4"] = rawPcode;
+  for (const char* stage : {"prog.p4", "prog.p4a", "prog.p4b", "prog.lst"}) {
+    if (RunKelpmoor(stage, platform) != 0) return std::nullopt;
+  }
+  return platform.files["prog.bin"];
+}
+
+std::string ReadIfPresent(const std::filesystem::path& path) {
+  return std::filesystem::exists(path) ? ReadFileBytes(path.string()) : std::string();
 }
 
 }  // namespace kelpmoor::testing

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/machine.h"
 #include "run/text_files.h"
@@ -51,6 +53,8 @@ struct ImageRun {
   std::optional<RunError> error;
   std::string output;
   std::string prr;
+  // How often each instruction ran, where the run counted them.
+  std::vector<uint64_t> counts;
 };
 
 struct ImageRunOptions {
@@ -59,8 +63,22 @@ struct ImageRunOptions {
   bool withPrr = false;
   uint32_t storeCells = DefaultStoreCells;
   uint64_t maxSteps = 0;
+  bool joinSteps = true;
+  // Count how often each instruction runs (which runs every one as a step of its own).
+  bool countSteps = false;
 };
 
 ImageRun RunImage(const std::string& image, const ImageRunOptions& options = {});
+
+// The folders of the real programs that have pint's output (NAME.pint.out): the fixtures' and
+// tests/programs', sorted.
+std::vector<std::filesystem::path> ProgramsWithPintOutput();
+
+// The image of a program's raw p-code, or nothing when the chain stops before it (a Missing
+// Opcode).
+std::optional<std::string> ImageOfProgram(const std::string& rawPcode);
+
+// A program folder's file, or "" where it has none.
+std::string ReadIfPresent(const std::filesystem::path& path);
 
 }  // namespace kelpmoor::testing
