@@ -30,13 +30,13 @@ void EncodedLines::Remember(std::string_view text, std::string_view codeBytes, i
 }
 
 void EncodedLines::Rewind() {
-  nextLine_ = 0;
+  nextLine_ = lines_.cbegin();
   nextBytes_ = 0;
 }
 
 bool EncodedLines::Recall(std::string_view& codeBytes, int& listingEntry) {
-  if (nextLine_ >= lines_.size()) return false;
-  const Line& line = lines_[nextLine_++];
+  if (nextLine_ == lines_.cend()) return false;
+  const Line& line = *nextLine_++;
   if (line.listingEntry < 0) return false;
   listingEntry = line.listingEntry;
   if (line.known != 0) {

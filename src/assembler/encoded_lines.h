@@ -50,7 +50,8 @@ class EncodedLines {
   NumberedEntries<Encoding> known_;
   std::deque<Line> lines_;
   std::string ownBytes_;
-  size_t nextLine_ = 0;
+  // Where the second pass is; lines are only added in the first.
+  std::deque<Line>::const_iterator nextLine_ = lines_.cbegin();
   size_t nextBytes_ = 0;
 };
 
