@@ -231,11 +231,14 @@ class UnreachedDecoder {
   // Hands the accepted gaps and their records over to the image, in address order: the gaps
   // were tried from the highest down.
   void Commit() {
+    size_t count = 0;
+    for (const Gap& gap : gaps_) count += gap.accepted ? gap.instructions.size() : 0;
+    image_.unreached.reserve(count);
     for (auto gap = gaps_.rbegin(); gap != gaps_.rend(); ++gap) {
       if (!gap->accepted) continue;
-      for (Instruction& instruction : gap->instructions) {
-        image_.unreached.push_back(std::move(instruction));
-      }
+      image_.unreached.insert(image_.unreached.end(), gap->instructions.begin(),
+                              gap->instructions.end());
+      gap->instructions = {};
     }
     const size_t reached = image_.pool.size();
     for (NamedRecord& named : records_) {

@@ -105,7 +105,7 @@ ListingLabels LabelReader::Finish() {
     }
   }
   std::vector<uint32_t>& starts = labels_.lineStarts;
-  std::sort(starts.begin(), starts.end());
+  if (!std::is_sorted(starts.begin(), starts.end())) std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   return std::move(labels_);
 }

@@ -46,7 +46,8 @@ bool LineStream::HoldsLineEnd() {
   if (lf_ == std::string::npos || lf_ < position_) {
     const size_t from = std::max(position_, searched_);
     const void* lf = std::memchr(buffer_.data() + from, '\n', buffer_.size() - from);
-    lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - buffer_.data()) : std::string::npos;
+    lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - buffer_.data())
+             : std::string::npos;
     searched_ = lf ? lf_ + 1 : buffer_.size();
   }
   if (lf_ != std::string::npos) return true;
