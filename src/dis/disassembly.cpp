@@ -27,8 +27,8 @@ class RowWriter {
   RowWriter(const DecodedImage& image, const ListingLabels* labels, RowSink& rows)
       : image_(image), labels_(labels), rows_(rows) {}
 
-  // The first row of `length` bytes at `address`: the name, the bytes of its first row, and
-  // the label the listing gives the address ("l6: ") to begin the text.
+  // Begins the first row of `length` bytes at `address`: the name, the bytes of its first row,
+  // and the label the listing gives the address ("l6: ") to begin the text.
   std::string& Begin(uint32_t address, uint32_t length, std::string_view name) {
     address_ = address;
     length_ = length;
@@ -39,16 +39,13 @@ class RowWriter {
     PadTo(row_, CodeBytesColumn);
     AppendBytes(address, std::min<uint32_t>(length, BytesPerRow));
     PadTo(row_, SourceLineColumn);
+    if (const std::string* label = RowLabel(address)) row_.append(*label).append(": ");
     textStart_ = row_.size();
-    if (const std::string* label = NameOf(address)) row_.append(*label).append(": ");
     return row_;
   }
 
   // Whether the text after the label is still empty.
-  bool TextEmpty() const {
-    const std::string* label = NameOf(address_);
-    return row_.size() == textStart_ + (label ? label->size() + 2 : 0);
-  }
+  bool TextEmpty() const { return row_.size() == textStart_; }
 
   // Ends the first row (a label without text keeps only its colon), then writes continuation
   // rows of ten bytes each, as the listing writes a long line.
@@ -80,9 +77,21 @@ class RowWriter {
     return labels_ ? labels_->NameOf(address) : nullptr;
   }
 
+  // The label of a row's address. Rows come in address order, so the search starts where the
+  // last one ended (and from the first label for a row before the last).
+  const std::string* RowLabel(uint32_t address) {
+    if (!labels_) return nullptr;
+    const std::vector<ListingLabels::Name>& names = labels_->names;
+    if (address < lastRow_) nextLabel_ = 0;
+    lastRow_ = address;
+    while (nextLabel_ < names.size() && names[nextLabel_].address < address) ++nextLabel_;
+    const bool found = nextLabel_ < names.size() && names[nextLabel_].address == address;
+    return found ? &names[nextLabel_].name : nullptr;
+  }
+
   void AppendBytes(uint32_t address, uint32_t count) {
     for (uint32_t i = 0; i < count; ++i) {
-      AppendHexDigits(row_, image_.bytes[address + i], 2);
+      AppendHexByte(row_, image_.bytes[address + i]);
       row_ += Blank;
     }
   }
@@ -100,6 +109,8 @@ class RowWriter {
   uint32_t address_ = 0;
   uint32_t length_ = 0;
   size_t textStart_ = 0;
+  uint32_t lastRow_ = 0;
+  size_t nextLabel_ = 0;
 };
 
 // A string in Pascal's notation: quotes doubled, other characters outside printable ASCII as

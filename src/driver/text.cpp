@@ -65,6 +65,11 @@ void AppendHexDigits(std::string& text, int32_t value, int width) {
   AppendHexOf(text, static_cast<uint32_t>(value) & mask, width);
 }
 
+void AppendHexByte(std::string& text, uint8_t byte) {
+  const char digits[2] = {kHex[byte >> 4], kHex[byte & 0xF]};
+  text.append(digits, 2);
+}
+
 std::string HexDigits(int32_t value, int width) {
   std::string text;
   AppendHexDigits(text, value, width);
