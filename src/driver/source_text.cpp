@@ -34,36 +34,27 @@ bool LineReader::Next(std::string_view& line) {
 }
 
 bool LineStream::Next(std::string_view& line) {
-  while (!HoldsLineEnd() && Fill()) {
+  for (;;) {
+    LineReader reader(buffer_, position_);
+    const bool taken = reader.Next(line);
+    // A line is whole once a byte after its end is held (a CR may be the first of a CR LF),
+    // or once the source has ended.
+    if (ended_ || (taken && reader.Position() < buffer_.size())) {
+      if (taken) position_ = reader.Position();
+      return taken;
+    }
+    ended_ = !Fill();
   }
-  LineReader reader(buffer_, position_);
-  if (!reader.Next(line)) return false;
-  position_ = reader.Position();
-  return true;
-}
-
-bool LineStream::HoldsLineEnd() {
-  if (lf_ == std::string::npos || lf_ < position_) {
-    const size_t from = std::max(position_, searched_);
-    const void* lf = std::memchr(buffer_.data() + from, '\n', buffer_.size() - from);
-    lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - buffer_.data())
-             : std::string::npos;
-    searched_ = lf ? lf_ + 1 : buffer_.size();
-  }
-  if (lf_ != std::string::npos) return true;
-  const size_t cr = buffer_.find('\r', position_);
-  return cr != std::string::npos && cr + 1 < buffer_.size();
 }
 
 bool LineStream::Fill() {
-  constexpr size_t kBlock = size_t{1} << 16;
   buffer_.erase(0, position_);
-  if (lf_ != std::string::npos) lf_ = lf_ >= position_ ? lf_ - position_ : std::string::npos;
-  searched_ = searched_ > position_ ? searched_ - position_ : 0;
   position_ = 0;
+  // A line longer than a block doubles what is read, so that it is searched a few times only.
   const size_t held = buffer_.size();
-  buffer_.resize(held + kBlock);
-  const size_t got = source_.Read(buffer_.data() + held, kBlock);
+  const size_t block = std::max(size_t{1} << 16, held);
+  buffer_.resize(held + block);
+  const size_t got = source_.Read(buffer_.data() + held, block);
   buffer_.resize(held + got);
   return got > 0;
 }

@@ -52,19 +52,13 @@ class LineStream {
   std::string FailureReason() const { return source_.FailureReason(); }
 
  private:
-  // Whether the bytes held after the position end a line whose end is known (a CR needs the
-  // byte after it, which may be the LF of a CR LF).
-  bool HoldsLineEnd();
   // Drops the lines taken and appends the next block; false at the end of the source.
   bool Fill();
 
   ByteSource& source_;
   std::string buffer_;
   size_t position_ = 0;
-  // The first LF at or after the position, once found (npos: none below `searched_`), so that
-  // no byte is searched twice.
-  size_t lf_ = std::string::npos;
-  size_t searched_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace kelpmoor
