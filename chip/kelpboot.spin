@@ -1,19 +1,18 @@
 ' The interpreter's start-up: the tables the cogs are made from and the code that starts them
 ' and lays out the hub RAM. It is laid out after the part of the interpreter that stays, and so
 ' are kelpext, kelpctl, kelpvm, kelpserial and (where the compiler puts it) the wrapper's copy
-' of the image: once the cogs run, the names and the image move down to where this object
+' of the image: once the cogs run, the image moves down to where this object
 ' begins, and what lies after them is the store.
 
 CON
-  STACK_LONGS   = 96        ' the Spin cog's stack, at the top of the hub RAM (at most 65 used)
+  STACK_LONGS   = 80        ' the Spin cog's stack, at the top of the hub RAM (the tests reach 63)
 
   ' The longs of the layout that start gives.
-  L_NAMES       = 0         ' hub address of the listing names, in the order of the opcodes
-  L_FROM        = 1         ' where the wrapper put the image
-  L_BYTES       = 2         ' its bytes
-  L_IMAGE       = 3         ' where it goes: behind the names
-  L_BASE        = 4         ' hub address of cell 0, behind the image
-  L_CELLS       = 5         ' cells in the store, up to the Spin stack
+  L_FROM        = 0         ' where the wrapper put the image
+  L_BYTES       = 1         ' its bytes
+  L_IMAGE       = 2         ' where it goes: where this object begins
+  L_BASE        = 3         ' hub address of cell 0, behind the image
+  L_CELLS       = 4         ' cells in the store, up to the Spin stack
 
 OBJ
   p4  : "Diru-V4"
@@ -85,147 +84,15 @@ ext_ops       byte      p4#Opc_DVI, ext#F_DVI, p4#Opc_MOD, ext#F_MOD, p4#Opc_MPI
 ctl_ops       byte      p4#Opc_XJP, p4#Opc_CSPNEW, p4#Opc_CSPSAV, p4#Opc_LCA_B, p4#Opc_LCA_W
               byte      p4#Opc_INDX_B, p4#Opc_INDX_W, p4#Opc_UJC, p4#Opc_UJP_A
 
-' The listing name of every opcode, as messages show it: the opcode, then the name with bit 7
-' set in its last character.
-names_of      byte      p4#Opc_CSPELN, "cspel", "n" | $80
-              byte      p4#Opc_CSPEOF, "cspeo", "f" | $80
-              byte      p4#Opc_CSPGET, "cspge", "t" | $80
-              byte      p4#Opc_CSPNEW, "cspne", "w" | $80
-              byte      p4#Opc_CSPPUT, "csppu", "t" | $80
-              byte      p4#Opc_CSPRDC, "csprd", "c" | $80
-              byte      p4#Opc_CSPRDI, "csprd", "i" | $80
-              byte      p4#Opc_CSPRLN, "csprl", "n" | $80
-              byte      p4#Opc_CSPRST, "csprs", "t" | $80
-              byte      p4#Opc_CSPSAV, "cspsa", "v" | $80
-              byte      p4#Opc_CSPWLN, "cspwl", "n" | $80
-              byte      p4#Opc_CSPWRB, "cspwr", "b" | $80
-              byte      p4#Opc_CSPWRC, "cspwr", "c" | $80
-              byte      p4#Opc_CSPWRI, "cspwr", "i" | $80
-              byte      p4#Opc_CSPWRS, "cspwr", "s" | $80
-              byte      p4#Opc_CSPWRU, "cspwr", "u" | $80
-              byte      p4#Opc_ABI, "ab", "i" | $80
-              byte      p4#Opc_ABR, "ab", "r" | $80
-              byte      p4#Opc_ADI, "ad", "i" | $80
-              byte      p4#Opc_ADR, "ad", "r" | $80
-              byte      p4#Opc_AND, "an", "d" | $80
-              byte      p4#Opc_CHKA_B, "chka ", "b" | $80
-              byte      p4#Opc_CHKA_W, "chka ", "w" | $80
-              byte      p4#Opc_CHKB, "chk", "b" | $80
-              byte      p4#Opc_CHKC_ZB, "chkc z", "b" | $80
-              byte      p4#Opc_CHKC_OB, "chkc o", "b" | $80
-              byte      p4#Opc_CHKC_BB, "chkc b", "b" | $80
-              byte      p4#Opc_CHKI_B, "chki ", "b" | $80
-              byte      p4#Opc_CHKI_W, "chki ", "w" | $80
-              byte      p4#Opc_CHR, "ch", "r" | $80
-              byte      p4#Opc_CUP_ZW, "cup  z", "w" | $80
-              byte      p4#Opc_CUP_OW, "cup  o", "w" | $80
-              byte      p4#Opc_CUP_BW, "cup  b", "w" | $80
-              byte      p4#Opc_DECI_B, "deci ", "b" | $80
-              byte      p4#Opc_DECI_W, "deci ", "w" | $80
-              byte      p4#Opc_DECI_L, "deci ", "l" | $80
-              byte      p4#Opc_DIF, "di", "f" | $80
-              byte      p4#Opc_DVI, "dv", "i" | $80
-              byte      p4#Opc_DVR, "dv", "r" | $80
-              byte      p4#Opc_ENT1_B, "ent1 ", "b" | $80
-              byte      p4#Opc_ENT1_W, "ent1 ", "w" | $80
-              byte      p4#Opc_ENT2_B, "ent2 ", "b" | $80
-              byte      p4#Opc_ENT2_W, "ent2 ", "w" | $80
-              byte      p4#Opc_EQUX, "equ", "x" | $80
-              byte      p4#Opc_EQUR, "equ", "r" | $80
-              byte      p4#Opc_EQUM_W, "equ", "m" | $80
-              byte      p4#Opc_FJP_A, "fj", "p" | $80
-              byte      p4#Opc_FLO, "fl", "o" | $80
-              byte      p4#Opc_FLT, "fl", "t" | $80
-              byte      p4#Opc_GEQX, "geq", "x" | $80
-              byte      p4#Opc_GEQR, "geq", "r" | $80
-              byte      p4#Opc_GEQM_W, "geq", "m" | $80
-              byte      p4#Opc_GRTX, "grt", "x" | $80
-              byte      p4#Opc_GRTR, "grt", "r" | $80
-              byte      p4#Opc_GRTM_W, "grt", "m" | $80
-              byte      p4#Opc_INCX_B, "incx ", "b" | $80
-              byte      p4#Opc_INCX_W, "incx ", "w" | $80
-              byte      p4#Opc_INCX_L, "incx ", "l" | $80
-              byte      p4#Opc_INDX_B, "indx ", "b" | $80
-              byte      p4#Opc_INDX_W, "indx ", "w" | $80
-              byte      p4#Opc_INN, "in", "n" | $80
-              byte      p4#Opc_INT, "in", "t" | $80
-              byte      p4#Opc_IOR, "io", "r" | $80
-              byte      p4#Opc_IXA_B, "ixa  ", "b" | $80
-              byte      p4#Opc_IXA_W, "ixa  ", "w" | $80
-              byte      p4#Opc_LAO_B, "lao  ", "b" | $80
-              byte      p4#Opc_LAO_W, "lao  ", "w" | $80
-              byte      p4#Opc_LCA_B, "lca  ", "b" | $80
-              byte      p4#Opc_LCA_W, "lca  ", "w" | $80
-              byte      p4#Opc_LDA_BB, "lda  b", "b" | $80
-              byte      p4#Opc_LDA_BW, "lda  b", "w" | $80
-              byte      p4#Opc_LDC_B, "ldc  ", "b" | $80
-              byte      p4#Opc_LDC_W, "ldc  ", "w" | $80
-              byte      p4#Opc_LDCB_F, "ldcb ", "f" | $80
-              byte      p4#Opc_LDCB_T, "ldcb ", "t" | $80
-              byte      p4#Opc_LDCC_Z, "ldcc ", "z" | $80
-              byte      p4#Opc_LDCC_O, "ldcc ", "o" | $80
-              byte      p4#Opc_LDCC_B, "ldcc ", "b" | $80
-              byte      p4#Opc_LDCI_B, "ldci ", "b" | $80
-              byte      p4#Opc_LDCI_W, "ldci ", "w" | $80
-              byte      p4#Opc_LDCI_L, "ldci ", "l" | $80
-              byte      p4#Opc_LDCN, "ldc", "n" | $80
-              byte      p4#Opc_LDOX_B, "ldox ", "b" | $80
-              byte      p4#Opc_LDOX_W, "ldox ", "w" | $80
-              byte      p4#Opc_LEQX, "leq", "x" | $80
-              byte      p4#Opc_LEQR, "leq", "r" | $80
-              byte      p4#Opc_LEQM_W, "leq", "m" | $80
-              byte      p4#Opc_LESX, "les", "x" | $80
-              byte      p4#Opc_LESR, "les", "r" | $80
-              byte      p4#Opc_LESM_W, "les", "m" | $80
-              byte      p4#Opc_LODX_BB, "lodx b", "b" | $80
-              byte      p4#Opc_LODX_BW, "lodx b", "w" | $80
-              byte      p4#Opc_LODA_BB, "loda b", "b" | $80
-              byte      p4#Opc_LODA_BW, "loda b", "w" | $80
-              byte      p4#Opc_MOD, "mo", "d" | $80
-              byte      p4#Opc_MOV_B, "mov  ", "b" | $80
-              byte      p4#Opc_MOV_W, "mov  ", "w" | $80
-              byte      p4#Opc_MPI, "mp", "i" | $80
-              byte      p4#Opc_MPR, "mp", "r" | $80
-              byte      p4#Opc_MST_Z, "mst  ", "z" | $80
-              byte      p4#Opc_MST_O, "mst  ", "o" | $80
-              byte      p4#Opc_MST_B, "mst  ", "b" | $80
-              byte      p4#Opc_NEQX, "neq", "x" | $80
-              byte      p4#Opc_NEQR, "neq", "r" | $80
-              byte      p4#Opc_NEQM_W, "neq", "m" | $80
-              byte      p4#Opc_NGI, "ng", "i" | $80
-              byte      p4#Opc_NGR, "ng", "r" | $80
-              byte      p4#Opc_NOT, "no", "t" | $80
-              byte      p4#Opc_ODD, "od", "d" | $80
-              byte      p4#Opc_ORDX, "ord", "x" | $80
-              byte      p4#Opc_RETX, "ret", "x" | $80
-              byte      p4#Opc_RETP, "ret", "p" | $80
-              byte      p4#Opc_SBI, "sb", "i" | $80
-              byte      p4#Opc_SBR, "sb", "r" | $80
-              byte      p4#Opc_SGS, "sg", "s" | $80
-              byte      p4#Opc_SQI, "sq", "i" | $80
-              byte      p4#Opc_SQR, "sq", "r" | $80
-              byte      p4#Opc_SROX_B, "srox ", "b" | $80
-              byte      p4#Opc_SROX_W, "srox ", "w" | $80
-              byte      p4#Opc_STOX, "sto", "x" | $80
-              byte      p4#Opc_STP, "st", "p" | $80
-              byte      p4#Opc_STRX_BB, "strx b", "b" | $80
-              byte      p4#Opc_STRX_BW, "strx b", "w" | $80
-              byte      p4#Opc_TRC, "tr", "c" | $80
-              byte      p4#Opc_UJC, "uj", "c" | $80
-              byte      p4#Opc_UJP_A, "uj", "p" | $80
-              byte      p4#Opc_UNI, "un", "i" | $80
-              byte      p4#Opc_XJP, "xj", "p" | $80
-names_end
-
 ' What kelpext's and kelpctl's cogs are started on.
 ext_start     long      0[5]
 ctl_start     long      0[3]
 
-PUB start(mailbox, table, functions, chunks, chunk_count, cogs, layout) | p, op, names, bytes
+PUB start(mailbox, table, functions, chunks, chunk_count, cogs, layout) | p
 '' Starts the interpreter's cogs (their numbers + 1 to cogs, three bytes) on the mailbox, the
 '' dispatch table, the table of kelpext's functions and the chunk directory; once they are
-'' loaded, puts the listing names in the order of the opcodes where this object begins and
-'' gives layout (longs) where they are, where the image goes and the store. The image stays where
+'' loaded, gives layout (longs) where the image goes, where this object begins, and the store.
+'' The image stays where
 '' the wrapper put it (layout: FROM and BYTES) until the caller moves it: it may lie over this
 '' object's code.
   bytefill(functions, ext.function(ext#F_NEXT), 128)
@@ -244,27 +111,10 @@ PUB start(mailbox, table, functions, chunks, chunk_count, cogs, layout) | p, op,
   byte[cogs][0] := vm.start(mailbox, table, @pairs)
   ' Each cog says so once its code is loaded; then its hub copy may go.
   repeat until ext_start[ext#P_LOADED >> 2] and ctl_start[ctl#P_LOADED >> 2] and long[mailbox][vm#MB_A >> 2]
-  ' The names in the order of the opcodes, without them, first where kelpvm's code was, then
-  ' where this object's tables begin.
-  names := vm.free_from
-  bytes := 0
-  repeat op from 0 to 127
-    p := @names_of
-    repeat until p => @names_end or byte[p] == op
-      repeat until byte[++p] & $80
-      p++
-    if p => @names_end
-      byte[names][bytes++] := "?" | $80
-    else
-      repeat
-        byte[names][bytes++] := byte[++p]
-      until byte[p] & $80
-  bytemove(@pairs, names, bytes)
-  long[layout][L_NAMES] := @pairs
   long[layout][L_FROM] := p4.BytecodeStart
   long[layout][L_BYTES] := image_bytes(long[layout][L_FROM])
-  long[layout][L_IMAGE] := @pairs + bytes
-  p := (@pairs + bytes + long[layout][L_BYTES] + 3) & !3
+  long[layout][L_IMAGE] := @pairs
+  p := (@pairs + long[layout][L_BYTES] + 3) & !3
   long[layout][L_BASE] := p + 4
   long[layout][L_CELLS] := ($8000 - STACK_LONGS * 4 - p - 4) >> 2
 

@@ -1,6 +1,7 @@
 ' The interpreter's third PASM cog: case jumps, new and mark of the heap, string constants and
 ' loads through addresses outside the store, which the Spin cog would run a hundred times more
-' slowly.
+' slowly; and the keeper of the opcodes' listing names, which the Spin cog asks for at a
+' run-time error.
 '
 ' It takes the requests of the first cog (kelpvm.spin) with CMD_CTL; what it does not run
 ' itself it passes on to the Spin cog (CMD_SPIN). It knows the opcodes it runs by the list
@@ -31,7 +32,14 @@ CON
   P_OPCODES   = 4           ' hub address of C_COUNT bytes: the opcodes, in the order of C_
   P_LOADED    = 8           ' set by the cog once its code is loaded
 
+  ' The request for the listing name of opcode N is CMD_CTL with the dispatch entry of opcode
+  ' 128 + N in MB_OP; the answer is CMD_NAMED, with the name at MB_B and on, bit 7 set in its
+  ' last character ("?" for an opcode without a name).
+  NAME_REQUEST = 128
+  CMD_NAMED    = 9
+
 OBJ
+  p4 : "Diru-V4"
   vm : "kelpvm"
 
 PUB start(parameters)
@@ -80,6 +88,8 @@ wait          rdlong    t, #vm#MB_CMD
               cmp       t, op_ind_b wz
         if_nz cmp       t, op_ind_w wz
         if_z  jmp       #do_ind
+              cmp       t, #NAME_REQUEST wc
+        if_nc jmp       #do_name
               mov       t, #vm#CMD_SPIN
               wrlong    t, #vm#MB_CMD
               jmp       #wait
@@ -214,11 +224,47 @@ do_ind        rdlong    h, sp
               wrlong    zero, sp
               jmp       #done
 
+'--- names -------------------------------------------------------------------------------------
+' The listing name of opcode t - NAME_REQUEST, from the table names_of, to the mailbox.
+do_name       sub       t, #NAME_REQUEST
+              mov       q, names_from
+              mov       h, name_to
+:record       call      #next_byte
+              cmp       x, #$FF wz
+        if_z  jmp       #:unknown
+              cmp       x, t wz
+:char         call      #next_byte
+        if_z  wrbyte    x, h
+        if_z  add       h, #1
+              test      x, #$80 wc
+        if_nc jmp       #:char
+        if_nz jmp       #:record
+:answer       mov       t, #CMD_NAMED
+              wrlong    t, #vm#MB_CMD
+              jmp       #wait
+:unknown      mov       x, #"?" | $80
+              wrbyte    x, h
+              jmp       #:answer
+
+' x = the byte q of this cog's memory; q goes on to the next.
+next_byte     mov       x, q
+              shr       x, #2
+              movs      :read, x
+              mov       c, q
+              and       c, #3
+              shl       c, #3
+:read         mov       x, 0-0
+              shr       x, c
+              and       x, #$FF
+              add       q, #1
+next_byte_ret ret
+
 code_end
 zero          long      0
 bit31         long      $8000_0000
 low16         long      $FFFF
 d_one         long      1 << 9
+names_from    long      names_of << 2
 
 ' The start: the opcodes, then it says that the cog is loaded and holds on until the store is
 ' laid out.
@@ -232,6 +278,8 @@ boot          mov       t, par
               add       p, #1
               add       :put, d_one
               djnz      j, #:put
+              rdlong    name_to, par
+              add       name_to, #vm#MB_B
               add       t, #P_LOADED - P_OPCODES
               wrlong    t, t
 :hold         rdlong    t, #vm#MB_CMD wz
@@ -242,6 +290,140 @@ boot          mov       t, par
               rdlong    tbl, #vm#MB_TBL
               jmp       #wait
 boot_end
+
+' The listing name of every opcode, as run-time errors show it: the opcode, then the name with
+' bit 7 set in its last character; $FF ends the table. It stays in this cog only, so that it
+' takes no hub RAM.
+names_of      byte      p4#Opc_CSPELN, "cspel", "n" | $80
+              byte      p4#Opc_CSPEOF, "cspeo", "f" | $80
+              byte      p4#Opc_CSPGET, "cspge", "t" | $80
+              byte      p4#Opc_CSPNEW, "cspne", "w" | $80
+              byte      p4#Opc_CSPPUT, "csppu", "t" | $80
+              byte      p4#Opc_CSPRDC, "csprd", "c" | $80
+              byte      p4#Opc_CSPRDI, "csprd", "i" | $80
+              byte      p4#Opc_CSPRLN, "csprl", "n" | $80
+              byte      p4#Opc_CSPRST, "csprs", "t" | $80
+              byte      p4#Opc_CSPSAV, "cspsa", "v" | $80
+              byte      p4#Opc_CSPWLN, "cspwl", "n" | $80
+              byte      p4#Opc_CSPWRB, "cspwr", "b" | $80
+              byte      p4#Opc_CSPWRC, "cspwr", "c" | $80
+              byte      p4#Opc_CSPWRI, "cspwr", "i" | $80
+              byte      p4#Opc_CSPWRS, "cspwr", "s" | $80
+              byte      p4#Opc_CSPWRU, "cspwr", "u" | $80
+              byte      p4#Opc_ABI, "ab", "i" | $80
+              byte      p4#Opc_ABR, "ab", "r" | $80
+              byte      p4#Opc_ADI, "ad", "i" | $80
+              byte      p4#Opc_ADR, "ad", "r" | $80
+              byte      p4#Opc_AND, "an", "d" | $80
+              byte      p4#Opc_CHKA_B, "chka ", "b" | $80
+              byte      p4#Opc_CHKA_W, "chka ", "w" | $80
+              byte      p4#Opc_CHKB, "chk", "b" | $80
+              byte      p4#Opc_CHKC_ZB, "chkc z", "b" | $80
+              byte      p4#Opc_CHKC_OB, "chkc o", "b" | $80
+              byte      p4#Opc_CHKC_BB, "chkc b", "b" | $80
+              byte      p4#Opc_CHKI_B, "chki ", "b" | $80
+              byte      p4#Opc_CHKI_W, "chki ", "w" | $80
+              byte      p4#Opc_CHR, "ch", "r" | $80
+              byte      p4#Opc_CUP_ZW, "cup  z", "w" | $80
+              byte      p4#Opc_CUP_OW, "cup  o", "w" | $80
+              byte      p4#Opc_CUP_BW, "cup  b", "w" | $80
+              byte      p4#Opc_DECI_B, "deci ", "b" | $80
+              byte      p4#Opc_DECI_W, "deci ", "w" | $80
+              byte      p4#Opc_DECI_L, "deci ", "l" | $80
+              byte      p4#Opc_DIF, "di", "f" | $80
+              byte      p4#Opc_DVI, "dv", "i" | $80
+              byte      p4#Opc_DVR, "dv", "r" | $80
+              byte      p4#Opc_ENT1_B, "ent1 ", "b" | $80
+              byte      p4#Opc_ENT1_W, "ent1 ", "w" | $80
+              byte      p4#Opc_ENT2_B, "ent2 ", "b" | $80
+              byte      p4#Opc_ENT2_W, "ent2 ", "w" | $80
+              byte      p4#Opc_EQUX, "equ", "x" | $80
+              byte      p4#Opc_EQUR, "equ", "r" | $80
+              byte      p4#Opc_EQUM_W, "equ", "m" | $80
+              byte      p4#Opc_FJP_A, "fj", "p" | $80
+              byte      p4#Opc_FLO, "fl", "o" | $80
+              byte      p4#Opc_FLT, "fl", "t" | $80
+              byte      p4#Opc_GEQX, "geq", "x" | $80
+              byte      p4#Opc_GEQR, "geq", "r" | $80
+              byte      p4#Opc_GEQM_W, "geq", "m" | $80
+              byte      p4#Opc_GRTX, "grt", "x" | $80
+              byte      p4#Opc_GRTR, "grt", "r" | $80
+              byte      p4#Opc_GRTM_W, "grt", "m" | $80
+              byte      p4#Opc_INCX_B, "incx ", "b" | $80
+              byte      p4#Opc_INCX_W, "incx ", "w" | $80
+              byte      p4#Opc_INCX_L, "incx ", "l" | $80
+              byte      p4#Opc_INDX_B, "indx ", "b" | $80
+              byte      p4#Opc_INDX_W, "indx ", "w" | $80
+              byte      p4#Opc_INN, "in", "n" | $80
+              byte      p4#Opc_INT, "in", "t" | $80
+              byte      p4#Opc_IOR, "io", "r" | $80
+              byte      p4#Opc_IXA_B, "ixa  ", "b" | $80
+              byte      p4#Opc_IXA_W, "ixa  ", "w" | $80
+              byte      p4#Opc_LAO_B, "lao  ", "b" | $80
+              byte      p4#Opc_LAO_W, "lao  ", "w" | $80
+              byte      p4#Opc_LCA_B, "lca  ", "b" | $80
+              byte      p4#Opc_LCA_W, "lca  ", "w" | $80
+              byte      p4#Opc_LDA_BB, "lda  b", "b" | $80
+              byte      p4#Opc_LDA_BW, "lda  b", "w" | $80
+              byte      p4#Opc_LDC_B, "ldc  ", "b" | $80
+              byte      p4#Opc_LDC_W, "ldc  ", "w" | $80
+              byte      p4#Opc_LDCB_F, "ldcb ", "f" | $80
+              byte      p4#Opc_LDCB_T, "ldcb ", "t" | $80
+              byte      p4#Opc_LDCC_Z, "ldcc ", "z" | $80
+              byte      p4#Opc_LDCC_O, "ldcc ", "o" | $80
+              byte      p4#Opc_LDCC_B, "ldcc ", "b" | $80
+              byte      p4#Opc_LDCI_B, "ldci ", "b" | $80
+              byte      p4#Opc_LDCI_W, "ldci ", "w" | $80
+              byte      p4#Opc_LDCI_L, "ldci ", "l" | $80
+              byte      p4#Opc_LDCN, "ldc", "n" | $80
+              byte      p4#Opc_LDOX_B, "ldox ", "b" | $80
+              byte      p4#Opc_LDOX_W, "ldox ", "w" | $80
+              byte      p4#Opc_LEQX, "leq", "x" | $80
+              byte      p4#Opc_LEQR, "leq", "r" | $80
+              byte      p4#Opc_LEQM_W, "leq", "m" | $80
+              byte      p4#Opc_LESX, "les", "x" | $80
+              byte      p4#Opc_LESR, "les", "r" | $80
+              byte      p4#Opc_LESM_W, "les", "m" | $80
+              byte      p4#Opc_LODX_BB, "lodx b", "b" | $80
+              byte      p4#Opc_LODX_BW, "lodx b", "w" | $80
+              byte      p4#Opc_LODA_BB, "loda b", "b" | $80
+              byte      p4#Opc_LODA_BW, "loda b", "w" | $80
+              byte      p4#Opc_MOD, "mo", "d" | $80
+              byte      p4#Opc_MOV_B, "mov  ", "b" | $80
+              byte      p4#Opc_MOV_W, "mov  ", "w" | $80
+              byte      p4#Opc_MPI, "mp", "i" | $80
+              byte      p4#Opc_MPR, "mp", "r" | $80
+              byte      p4#Opc_MST_Z, "mst  ", "z" | $80
+              byte      p4#Opc_MST_O, "mst  ", "o" | $80
+              byte      p4#Opc_MST_B, "mst  ", "b" | $80
+              byte      p4#Opc_NEQX, "neq", "x" | $80
+              byte      p4#Opc_NEQR, "neq", "r" | $80
+              byte      p4#Opc_NEQM_W, "neq", "m" | $80
+              byte      p4#Opc_NGI, "ng", "i" | $80
+              byte      p4#Opc_NGR, "ng", "r" | $80
+              byte      p4#Opc_NOT, "no", "t" | $80
+              byte      p4#Opc_ODD, "od", "d" | $80
+              byte      p4#Opc_ORDX, "ord", "x" | $80
+              byte      p4#Opc_RETX, "ret", "x" | $80
+              byte      p4#Opc_RETP, "ret", "p" | $80
+              byte      p4#Opc_SBI, "sb", "i" | $80
+              byte      p4#Opc_SBR, "sb", "r" | $80
+              byte      p4#Opc_SGS, "sg", "s" | $80
+              byte      p4#Opc_SQI, "sq", "i" | $80
+              byte      p4#Opc_SQR, "sq", "r" | $80
+              byte      p4#Opc_SROX_B, "srox ", "b" | $80
+              byte      p4#Opc_SROX_W, "srox ", "w" | $80
+              byte      p4#Opc_STOX, "sto", "x" | $80
+              byte      p4#Opc_STP, "st", "p" | $80
+              byte      p4#Opc_STRX_BB, "strx b", "b" | $80
+              byte      p4#Opc_STRX_BW, "strx b", "w" | $80
+              byte      p4#Opc_TRC, "tr", "c" | $80
+              byte      p4#Opc_UJC, "uj", "c" | $80
+              byte      p4#Opc_UJP_A, "uj", "p" | $80
+              byte      p4#Opc_UNI, "un", "i" | $80
+              byte      p4#Opc_XJP, "xj", "p" | $80
+              byte      $FF     ' the end
+
 
 a             res       1
 b             res       1
@@ -271,5 +453,7 @@ img           res       1
 tbl           res       1
 p             res       1
 j             res       1
+q             res       1
+name_to       res       1
 t             res       1
               fit       496

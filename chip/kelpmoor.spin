@@ -58,7 +58,6 @@ instr_at      long      0       ' its hub address
 started       long      0       ' the clock when the program started
 table         word      0[128]
 ' The layout kelpboot's start gives, in the order of its L_ constants.
-names_at      long      0       ' hub address of the listing names (kelpboot.spin)
 image_from    long      0       ' where the wrapper put the image (at the start)
 image_bytes   long      0
 image         long      0       ' hub address of the image
@@ -78,13 +77,13 @@ PUB main
 '' the start-up's code once that has run), then starts the program.
   coginit(cogid, start_up, $8000 - boot#STACK_LONGS * 4)
 
-' Starts the serial line and the interpreter's cogs, moves the image down behind the names
-' (kelpboot.spin), lays out the store behind it, and runs the instructions that the cogs hand
+' Starts the serial line and the interpreter's cogs, moves the image down to where kelpboot.spin
+' began, lays out the store behind it, and runs the instructions that the cogs hand
 ' over, until the program ends.
 PRI start_up
   io.start(serial.start(io.line))
   mailbox[0] := 1
-  boot.start(@mailbox, @table, @functions, @chunks, @chunk_count, @pasm_cogs, @names_at)
+  boot.start(@mailbox, @table, @functions, @chunks, @chunk_count, @pasm_cogs, @image_from)
   bytemove(image, image_from, image_bytes)
   longfill(base - 4, 0, cells + 1)
 #ifdef SIMULATION
@@ -618,7 +617,8 @@ PRI fail_unsigned(before, value, after)
   end_message
 
 ' The message begins on a line of its own, as the runner's: "kelpmoor-run: run-time error at
-' ADDR (NAME): ".
+' ADDR (NAME): ". kelpctl's cog is idle: every cog that finds an error, or hands an instruction
+' on, goes back to waiting for a request.
 PRI begin_message | p, i
   io.event(EVENT_ERROR)
 #ifndef SIMULATION
@@ -631,9 +631,11 @@ PRI begin_message | p, i
   repeat i from 3 to 0
     io.raw(lookupz((p >> (i << 2)) & 15 : "0".."9", "A".."F"))
   say(string(" ("))
-  p := names_at
-  repeat instr_op
-    repeat until byte[p++] & $80
+  ' The listing name comes from kelpctl's cog, which keeps the names.
+  set_reg(vm#MB_OP, @table + (instr_op + ctl#NAME_REQUEST) << 1)
+  mailbox[0] := vm#CMD_CTL
+  repeat until mailbox[0] == ctl#CMD_NAMED
+  p := @mailbox + vm#MB_B
   repeat
     io.raw(byte[p] & $7F)
   until byte[p++] & $80

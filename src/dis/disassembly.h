@@ -16,7 +16,7 @@ inline constexpr uint32_t HubRamBytes = 32768;
 // What the interpreter in chip/ keeps of the hub RAM, its Spin stack included, rounded up over
 // the programs that bench/chip/run measures; the chip's tests check that the store it leaves
 // is the one the chip gives.
-inline constexpr uint32_t ChipInterpreterBytes = 6480;
+inline constexpr uint32_t ChipInterpreterBytes = 5790;
 inline constexpr uint32_t ChipCellBytes = 4;
 
 // Where the lines of a disassembly go as they are made: a row, or the summary, each line ended

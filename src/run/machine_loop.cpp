@@ -1020,6 +1020,7 @@ Handover Machine::Loop(size_t start, uint32_t ownSteps) {
       JOINT(VInd) {
         JOINT_BEGIN();
         const Cell address = PLACE(j.first);
+        s[sp + 1] = address;  // the push comes first: the load may read its cell
         ELEMENT_LOAD(sp + 1);
         ++sp;
         JOINT_END();

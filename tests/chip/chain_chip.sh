@@ -110,7 +110,7 @@ else
 fi
 
 case_name="no Spin compiler"
-(cd "$work/hello" && env -u KELPMOOR_OPENSPIN KELPMOOR_OPENSPIN="$work/none" sh "$repo/tools/kelpmoor-chain" \
+(cd "$work/hello" && env -u KELPMOOR_OPENSPIN -u KELPMOOR_FLEXSPIN KELPMOOR_OPENSPIN="$work/none" sh "$repo/tools/kelpmoor-chain" \
   -k "$tool" --chip hello >/dev/null 2>nocompiler.err)
 status=$?
 [ "$status" -eq 1 ] || fail "exit code $status, expected 1"

@@ -86,7 +86,7 @@ TEST(Disassemble, ShowsEveryRowWithTheLabelsOfTheListing) {
             "0039    retp    6F                              not reached\n"
             "\n"
             "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM beside the "
-            "interpreter (6480 bytes) with a store of 6557 cells\n"
+            "interpreter (5790 bytes) with a store of 6730 cells\n"
             "; code: 23 bytes in 12 instructions, entry at main\n"
             "; code not reached: 3 bytes in 2 instructions\n"
             "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
@@ -120,7 +120,7 @@ TEST(Disassemble, ShowsAddressesWithoutTheListing) {
             "0039    retp    6F                              not reached\n"
             "\n"
             "; image: 58 bytes, fits the 32768 bytes of the Propeller's hub RAM beside the "
-            "interpreter (6480 bytes) with a store of 6557 cells\n"
+            "interpreter (5790 bytes) with a store of 6730 cells\n"
             "; code: 23 bytes in 12 instructions, entry at 0027\n"
             "; code not reached: 3 bytes in 2 instructions\n"
             "; pool: 31 bytes in 5 records: 2 address bounds, 1 integer bounds, 1 string, 1 set\n"
@@ -155,7 +155,7 @@ TEST(Disassemble, QuotesStringsAsPascalDoesAndNamesTheCellSize) {
             "0020    set     02 02 FF                        [0..7, 9]\n"
             "\n"
             "; image: 35 bytes, fits the 32768 bytes of the Propeller's hub RAM beside the "
-            "interpreter (6480 bytes) with a store of 6563 cells\n"
+            "interpreter (5790 bytes) with a store of 6735 cells\n"
             "; code: 8 bytes in 4 instructions, entry at 0016\n"
             "; code not reached: 0 bytes in 0 instructions\n"
             "; pool: 26 bytes in 4 records: 2 address bounds, 0 integer bounds, 1 string, 1 set\n"
@@ -193,13 +193,13 @@ TEST(Disassemble, SaysWhatStoreTheImageLeavesBesideTheInterpreter) {
     std::string note;
   } cases[] = {
       {room - 7, "fits the 32768 bytes of the Propeller's hub RAM beside the interpreter "
-                 "(6480 bytes) with a store of 1 cell"},
+                 "(5790 bytes) with a store of 1 cell"},
       {room, "fits the 32768 bytes of the Propeller's hub RAM beside the interpreter "
-             "(6480 bytes) with a store of 0 cells"},
+             "(5790 bytes) with a store of 0 cells"},
       {room + 1, "1 byte too many for the 32768 bytes of the Propeller's hub RAM beside the "
-                 "interpreter (6480 bytes)"},
-      {HubRamBytes + 1, "6481 bytes too many for the 32768 bytes of the Propeller's hub RAM "
-                        "beside the interpreter (6480 bytes)"},
+                 "interpreter (5790 bytes)"},
+      {HubRamBytes + 1, "5791 bytes too many for the 32768 bytes of the Propeller's hub RAM "
+                        "beside the interpreter (5790 bytes)"},
   };
   for (const auto& c : cases) {
     std::string image = Bytes({0x00, 0x7D, 0x00, 0x04, 0x78});

@@ -628,7 +628,9 @@ INSTANTIATE_TEST_SUITE_P(
             JointCase{"ThreePushed", Code::Push3, {}, {"ldox 9", "ldci 7", "lao 3"},
                       {I(4), I(7), I(3)}, {{9, I(4)}}},
             JointCase{"AVarParameter", Code::VInd, {}, {"lodx 0 9", "indx 2"}, {S({9})},
-                      {{9, I(20)}, {22, S({9})}}}),
+                      {{9, I(20)}, {22, S({9})}}},
+            JointCase{"AnAddressThatIsItsOwnCell", Code::VInd, {}, {"ldci 100", "indx 0"},
+                      {I(100)}, {{100, I(7)}}}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<JointStepTest::ParamType>& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_Apart");
