@@ -288,7 +288,8 @@ void Disassemble(const DecodedImage& image, const ListingLabels* labels, RowSink
       case RowKind::Instruction:
       case RowKind::Unreached: {
         const bool reached = row.kind == RowKind::Instruction;
-        const Instruction& instruction = (reached ? image.instructions : image.unreached)[row.index];
+        const std::vector<Instruction>& code = reached ? image.instructions : image.unreached;
+        const Instruction& instruction = code[row.index];
         std::string& text = writer.Begin(row.address, row.length, instruction.form->listingName);
         AppendInstructionText(text, instruction, image, writer);
         if (!reached) AppendNotReached(text, writer);
