@@ -2,6 +2,7 @@
 #include "driver/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace kelpmoor {
@@ -36,8 +37,8 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// The hexadecimal digits of the bits, at least `minimumDigits` of them.
-std::string HexOf(uint32_t bits, int minimumDigits) {
+// Appends the hexadecimal digits of the bits, at least `minimumDigits` of them.
+void AppendHexOf(std::string& text, uint32_t bits, int minimumDigits) {
   char digits[8];
   int count = 0;
   do {
@@ -45,17 +46,34 @@ std::string HexOf(uint32_t bits, int minimumDigits) {
     bits >>= 4;
   } while (bits != 0);
   while (count < minimumDigits && count < 8) digits[7 - count++] = '0';
-  return std::string(digits + 8 - count, static_cast<size_t>(count));
+  text.append(digits + 8 - count, static_cast<size_t>(count));
+}
+
+std::string HexOf(uint32_t bits, int minimumDigits) {
+  std::string text;
+  AppendHexOf(text, bits, minimumDigits);
+  return text;
 }
 
 bool FitsSixteenBits(int32_t value) { return value >= -65536 && value <= 65535; }
 
 }  // namespace
 
-std::string HexDigits(int32_t value, int width) {
-  if (!FitsSixteenBits(value)) return HexOf(static_cast<uint32_t>(value), width);
+void AppendHexDigits(std::string& text, int32_t value, int width) {
+  if (!FitsSixteenBits(value)) return AppendHexOf(text, static_cast<uint32_t>(value), width);
   uint32_t mask = width >= 4 ? 0xFFFFu : (1u << (4 * width)) - 1;
-  return HexOf(static_cast<uint32_t>(value) & mask, width);
+  AppendHexOf(text, static_cast<uint32_t>(value) & mask, width);
+}
+
+void AppendHexByte(std::string& text, uint8_t byte) {
+  const char digits[2] = {kHex[byte >> 4], kHex[byte & 0xF]};
+  text.append(digits, 2);
+}
+
+std::string HexDigits(int32_t value, int width) {
+  std::string text;
+  AppendHexDigits(text, value, width);
+  return text;
 }
 
 std::string HexWithoutZeros(int32_t value) {
@@ -105,6 +123,13 @@ int32_t ReadDecimal(std::string_view text) {
 }
 
 std::string Decimal(int64_t value) { return std::to_string(value); }
+
+void AppendDecimal(std::string& text, int64_t value) {
+  char digits[20];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;  // 20 characters hold every 64-bit value with its sign
+  text.append(digits, end);
+}
 
 void OperandSplitter::NextOperandToken() {
   if (!OperandText.empty() && OperandText.front() == '\'') {
