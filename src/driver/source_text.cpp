@@ -20,10 +20,13 @@ SourceText::SourceText(std::string bytes) : bytes_(std::move(bytes)), text_(byte
 bool LineReader::Next(std::string_view& line) {
   if (position_ >= text_.size()) return false;
   const char* start = text_.data() + position_;
-  size_t rest = text_.size() - position_;
-  // memchr twice is much faster than a character loop on long files.
-  const void* lf = std::memchr(start, '\n', rest);
-  size_t length = lf ? static_cast<size_t>(static_cast<const char*>(lf) - start) : rest;
+  if (!lfKnown_ || nextLf_ < position_) {
+    // memchr is much faster than a character loop on long files.
+    const void* lf = std::memchr(start, '\n', text_.size() - position_);
+    nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) : text_.size();
+    lfKnown_ = true;
+  }
+  size_t length = nextLf_ - position_;
   const void* cr = std::memchr(start, '\r', length);
   if (cr) length = static_cast<size_t>(static_cast<const char*>(cr) - start);
   line = std::string_view(start, length);

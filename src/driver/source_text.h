@@ -37,6 +37,10 @@ class LineReader {
  private:
   std::string_view text_;
   size_t position_;
+  // Where the next LF is (the text's size where none follows), once searched for: lines that
+  // end in CR alone are then not each searched to the end of the text.
+  size_t nextLf_ = 0;
+  bool lfKnown_ = false;
 };
 
 // Reads the lines of a source in blocks, as LineReader reads a text, so that a file of any size
