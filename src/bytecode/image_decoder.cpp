@@ -36,6 +36,7 @@ class Decoder {
   DecodeResult Run() {
     if (!ReadEntryVector() || !FollowCode() || !ReadPool()) return {std::nullopt, fault_};
     SortByAddress(image_.instructions);
+    owner_ = {};  // the unreached code keeps its own map of the bytes
     DecodeUnreachedCode(image_);
     BuildRows();
     return {std::move(image_), std::nullopt};
@@ -237,6 +238,10 @@ class Decoder {
     RowCursor<Instruction> unreached{RowKind::Unreached, image_.unreached};
     RowCursor<PoolRecord> records{RowKind::Pool, image_.pool};
     std::vector<ImageRow>& rows = image_.rows;
+    // At most a data row before each item and one at the end; what is not used is never
+    // written, so it takes no memory.
+    const size_t items = image_.instructions.size() + image_.unreached.size() + image_.pool.size();
+    rows.reserve(2 * items + 2);
     rows.push_back({RowKind::LinkByte, 0, 1, 0});
     uint32_t at = 1;
     while (at < Size()) {

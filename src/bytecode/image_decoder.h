@@ -17,14 +17,16 @@ namespace kelpmoor {
 enum class Reference : uint8_t { None, Jump, Call, Pool, CaseTable };
 
 // One instruction of the code.
+// The members are ordered so that no padding lies between them: an image holds as many
+// instructions as it has bytes.
 struct Instruction {
-  uint32_t address = 0;
   const OpcodeForm* form = nullptr;
-  // The operands in the order of the form's kinds; implied values included.
-  std::array<int32_t, 2> operands{};
+  uint32_t address = 0;
   // For xjp: how many ujp or ujc instructions follow it as its table of cases (no more than
   // the values of the chki that guards it, when pcom's guard stands before it).
   uint32_t caseEntries = 0;
+  // The operands in the order of the form's kinds; implied values included.
+  std::array<int32_t, 2> operands{};
 
   uint32_t Length() const { return static_cast<uint32_t>(form->length); }
   uint32_t End() const { return address + Length(); }

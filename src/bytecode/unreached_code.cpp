@@ -83,6 +83,9 @@ class UnreachedDecoder {
   // Decodes the gap [first, end) whole into instructions; nothing when it does not decode so.
   std::optional<std::vector<Instruction>> Tile(uint32_t first, uint32_t end) const {
     std::vector<Instruction> tile;
+    // An instruction takes a byte at least; room never written takes no memory, and the tile
+    // never grows by copying.
+    tile.reserve(end - first);
     DecodeFault ignored;
     for (uint32_t at = first; at < end; at = tile.back().End()) {
       std::optional<Instruction> instruction = DecodeInstruction(image_.bytes, at, ignored);
@@ -231,11 +234,18 @@ class UnreachedDecoder {
   // Hands the accepted gaps and their records over to the image, in address order: the gaps
   // were tried from the highest down.
   void Commit() {
+    size_t count = 0;
+    for (const Gap& gap : gaps_) count += gap.accepted ? gap.instructions.size() : 0;
     for (auto gap = gaps_.rbegin(); gap != gaps_.rend(); ++gap) {
       if (!gap->accepted) continue;
-      for (Instruction& instruction : gap->instructions) {
-        image_.unreached.push_back(std::move(instruction));
+      if (gap->instructions.size() == count) {
+        image_.unreached = std::move(gap->instructions);  // one gap holds all: no copy
+        break;
       }
+      image_.unreached.reserve(count);
+      image_.unreached.insert(image_.unreached.end(), gap->instructions.begin(),
+                              gap->instructions.end());
+      gap->instructions = {};
     }
     const size_t reached = image_.pool.size();
     for (NamedRecord& named : records_) {

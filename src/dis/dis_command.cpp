@@ -1,6 +1,7 @@
 // kelpmoor-dis: reads an image (and, if given, its listing) and writes its disassembly.
 #include "dis/dis_command.h"
 
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "dis/listing_labels.h"
 #include "dis/source_rows.h"
 #include "driver/command_line.h"
+#include "driver/source_text.h"
 #include "source_map/program_files.h"
 #include "source_map/source_report.h"
 
@@ -40,15 +42,35 @@ constexpr std::string_view kHelp =
     "Exit status: 0 on success, 1 for an image or listing that cannot be read or an image\n"
     "that is not well formed, 2 for a usage error.\n";
 
+void SayCannotRead(const CommandLineTool& tool, std::string_view path, const std::string& reason) {
+  tool.Say("cannot read " + std::string(path) + ": " + (reason.empty() ? "unknown error" : reason));
+}
+
 // The whole content of a file, or nothing after saying why it cannot be read.
 std::optional<std::string> ReadInput(const CommandLineTool& tool, std::string_view path) {
   try {
     return tool.platform().ReadFile(std::string(path));
   } catch (const PlatformError& failure) {
-    const std::string& reason = failure.Reason();
-    tool.Say("cannot read " + std::string(path) + ": " + (reason.empty() ? "unknown error" : reason));
+    SayCannotRead(tool, path, failure.Reason());
     return std::nullopt;
   }
+}
+
+// What the listing tells, read in blocks so that it is never held whole, or nothing after
+// saying why it cannot be read.
+std::optional<ListingLabels> ReadLabels(const CommandLineTool& tool, std::string_view path) {
+  std::unique_ptr<ByteSource> source;
+  try {
+    source = tool.platform().OpenFile(std::string(path));
+  } catch (const PlatformError& failure) {
+    SayCannotRead(tool, path, failure.Reason());
+    return std::nullopt;
+  }
+  LineStream lines(*source);
+  ListingLabels labels = ReadListingLabels(lines);
+  if (!lines.Failed()) return labels;
+  SayCannotRead(tool, path, lines.FailureReason());
+  return std::nullopt;
 }
 
 // Ends the disassembly at a write to standard output that fails.
@@ -123,31 +145,26 @@ int DisassembleImage(const CommandLineTool& tool, const std::vector<std::string_
                      bool source) {
   const std::optional<std::string> image = ReadInput(tool, paths[0]);
   if (!image) return DisBadInput;
-  std::optional<std::string> listing;
-  if (paths.size() == 2 && !(listing = ReadInput(tool, paths[1]))) return DisBadInput;
+  std::optional<ListingLabels> labels;
+  if (paths.size() == 2 && !(labels = ReadLabels(tool, paths[1]))) return DisBadInput;
 
   DecodeResult decoded = DecodeImage(*image);
   if (!decoded.image) {
     tool.Say(std::string(paths[0]) + ": " + decoded.fault->message);
     return DisBadInput;
   }
-
-  ListingLabels labels;
-  bool useLabels = false;
-  if (listing) {
-    labels = ReadListingLabels(*listing);
-    useLabels = labels.bytes == *image;
-    if (!useLabels) {
-      tool.Say("warning: " + std::string(paths[1]) + " does not hold the bytes of " +
-               std::string(paths[0]) + "; its labels are not used");
-    }
+  if (labels && labels->bytes != *image) {
+    tool.Say("warning: " + std::string(paths[1]) + " does not hold the bytes of " +
+             std::string(paths[0]) + "; its labels are not used");
+    labels.reset();
   }
   std::optional<SourceMap> map;
   if (source && !(map = MapForSource(tool, paths, *image))) return DisBadInput;
   const bool written = WriteOutput(tool, [&](RowSink& rows) {
-    if (!map) return Disassemble(*decoded.image, useLabels ? &labels : nullptr, rows);
+    const ListingLabels* shown = labels ? &*labels : nullptr;
+    if (!map) return Disassemble(*decoded.image, shown, rows);
     SourceLineRows withSource(*map, rows);
-    Disassemble(*decoded.image, useLabels ? &labels : nullptr, withSource);
+    Disassemble(*decoded.image, shown, withSource);
   });
   return written ? DisSuccess : DisBadInput;
 }

@@ -20,64 +20,97 @@ void PadTo(std::string& row, size_t column) {
   row.append(column - 1 - row.size(), Blank);
 }
 
+// Makes the rows in one text used again for each, so that a row costs no allocation: a row is
+// begun, its text appended to Text(), and ended.
 class RowWriter {
  public:
   RowWriter(const DecodedImage& image, const ListingLabels* labels, RowSink& rows)
       : image_(image), labels_(labels), rows_(rows) {}
 
-  // The rows of `length` bytes at `address`: a first row with the name and the text, then
-  // continuation rows of ten bytes each, as the listing writes a long line.
-  void Write(uint32_t address, uint32_t length, std::string_view name, std::string_view text) {
-    std::string row = HexAddress(address);
-    PadTo(row, ListingNameColumn);
-    row += name;
-    PadTo(row, CodeBytesColumn);
-    AppendBytes(row, address, std::min<uint32_t>(length, BytesPerRow));
-    if (!text.empty()) {
-      PadTo(row, SourceLineColumn);
-      row += text;
-    }
-    End(row);
-    for (uint32_t at = BytesPerRow; at < length; at += BytesPerRow) {
-      row = HexAddress(address + at);
-      PadTo(row, CodeBytesColumn);
-      AppendBytes(row, address + at, std::min<uint32_t>(length - at, BytesPerRow));
-      End(row);
+  // Begins the first row of `length` bytes at `address`: the name, the bytes of its first row,
+  // and the label the listing gives the address ("l6: ") to begin the text.
+  std::string& Begin(uint32_t address, uint32_t length, std::string_view name) {
+    address_ = address;
+    length_ = length;
+    row_.clear();
+    AppendHexAddress(row_, address);
+    PadTo(row_, ListingNameColumn);
+    row_ += name;
+    PadTo(row_, CodeBytesColumn);
+    AppendBytes(address, std::min<uint32_t>(length, BytesPerRow));
+    PadTo(row_, SourceLineColumn);
+    if (const std::string* label = RowLabel(address)) row_.append(*label).append(": ");
+    textStart_ = row_.size();
+    return row_;
+  }
+
+  // Whether the text after the label is still empty.
+  bool TextEmpty() const { return row_.size() == textStart_; }
+
+  // Ends the first row (a label without text keeps only its colon), then writes continuation
+  // rows of ten bytes each, as the listing writes a long line.
+  void End() {
+    EndRow();
+    for (uint32_t at = BytesPerRow; at < length_; at += BytesPerRow) {
+      row_.clear();
+      AppendHexAddress(row_, address_ + at);
+      PadTo(row_, CodeBytesColumn);
+      AppendBytes(address_ + at, std::min<uint32_t>(length_ - at, BytesPerRow));
+      EndRow();
     }
   }
 
   // A label of the listing for an address, or the address itself.
-  std::string Target(uint32_t address) const {
-    const std::string* name = labels_ ? labels_->NameOf(address) : nullptr;
-    return name ? *name : HexAddress(address);
-  }
-
-  // The text of a row, after the label the listing gives its address ("l6: ").
-  std::string Labelled(uint32_t address, std::string text) const {
-    const std::string* name = labels_ ? labels_->NameOf(address) : nullptr;
-    if (!name) return text;
-    return text.empty() ? *name + ":" : *name + ": " + text;
+  void AppendTarget(std::string& text, uint32_t address) const {
+    const std::string* name = NameOf(address);
+    if (name) {
+      text += *name;
+    } else {
+      AppendHexAddress(text, address);
+    }
   }
 
   RowSink& Rows() { return rows_; }
 
  private:
-  void AppendBytes(std::string& row, uint32_t address, uint32_t count) const {
+  const std::string* NameOf(uint32_t address) const {
+    return labels_ ? labels_->NameOf(address) : nullptr;
+  }
+
+  // The label of a row's address. Rows come in address order, so the search starts where the
+  // last one ended (and from the first label for a row before the last).
+  const std::string* RowLabel(uint32_t address) {
+    if (!labels_) return nullptr;
+    const std::vector<ListingLabels::Name>& names = labels_->names;
+    if (address < lastRow_) nextLabel_ = 0;
+    lastRow_ = address;
+    while (nextLabel_ < names.size() && names[nextLabel_].address < address) ++nextLabel_;
+    const bool found = nextLabel_ < names.size() && names[nextLabel_].address == address;
+    return found ? &names[nextLabel_].name : nullptr;
+  }
+
+  void AppendBytes(uint32_t address, uint32_t count) {
     for (uint32_t i = 0; i < count; ++i) {
-      row += HexDigits(image_.bytes[address + i], 2);
-      row += Blank;
+      AppendHexByte(row_, image_.bytes[address + i]);
+      row_ += Blank;
     }
   }
 
-  void End(std::string& row) {
-    row.resize(TrimTrailingBlanks(row).size());
-    row += '\n';
-    rows_.Lines(row);
+  void EndRow() {
+    row_.resize(TrimTrailingBlanks(row_).size());
+    row_ += '\n';
+    rows_.Lines(row_);
   }
 
   const DecodedImage& image_;
   const ListingLabels* labels_;
   RowSink& rows_;
+  std::string row_;
+  uint32_t address_ = 0;
+  uint32_t length_ = 0;
+  size_t textStart_ = 0;
+  uint32_t lastRow_ = 0;
+  size_t nextLabel_ = 0;
 };
 
 // A string in Pascal's notation: quotes doubled, other characters outside printable ASCII as
@@ -146,40 +179,43 @@ std::string LinkText(const DecodedImage& image) {
   }
 }
 
-std::string InstructionText(const Instruction& instruction, const DecodedImage& image,
-                            const RowWriter& writer) {
+void AppendInstructionText(std::string& text, const Instruction& instruction,
+                           const DecodedImage& image, const RowWriter& writer) {
   uint32_t target = 0;
   switch (ReferenceOf(instruction, target)) {
     case Reference::Jump:
-      return writer.Target(target);
+      return writer.AppendTarget(text, target);
     case Reference::Call:
-      return Decimal(instruction.operands[0]) + " " + writer.Target(target);
+      AppendDecimal(text, instruction.operands[0]);
+      text += Blank;
+      return writer.AppendTarget(text, target);
     case Reference::Pool: {
+      writer.AppendTarget(text, target);
       const PoolRecord* record = image.PoolRecordAt(target);
-      return writer.Target(target) + (record ? " " + RecordText(*record) : "");
+      if (record) text.append(" ").append(RecordText(*record));
+      return;
     }
     case Reference::CaseTable:
-      return "case table of " + Decimal(instruction.caseEntries) +
-             (instruction.caseEntries == 1 ? " entry" : " entries");
+      text.append("case table of ").append(Decimal(instruction.caseEntries));
+      text.append(instruction.caseEntries == 1 ? " entry" : " entries");
+      return;
     case Reference::None:
       break;
   }
-  std::string text;
   for (int i = 0; i < instruction.form->operandCount; ++i) {
     if (i > 0) text += Blank;
-    text += Decimal(instruction.operands[static_cast<size_t>(i)]);
+    AppendDecimal(text, instruction.operands[static_cast<size_t>(i)]);
   }
   // A character constant shows its character too.
   int32_t value = instruction.operands[0];
   if (instruction.form->opcode == Opcode::Ldcc && value >= 0x20 && value < 0x7F) {
-    text += " " + QuotedText(std::string(1, static_cast<char>(value)));
+    text.append(" ").append(QuotedText(std::string(1, static_cast<char>(value))));
   }
-  return text;
 }
 
-// The text of a row that nothing reaches, marked so.
-std::string NotReached(const std::string& text) {
-  return text.empty() ? "not reached" : text + ", not reached";
+// Marks the text of a row that nothing reaches so.
+void AppendNotReached(std::string& text, const RowWriter& writer) {
+  text.append(writer.TextEmpty() ? "not reached" : ", not reached");
 }
 
 // Bytes nothing reaches that are no instruction: one row per code line of the listing, or one
@@ -192,7 +228,8 @@ void WriteData(RowWriter& writer, const ImageRow& row, const ListingLabels* labe
   while (at < end) {
     uint32_t pieceEnd = end;
     if (labels && next != labels->lineStarts.end() && *next < end) pieceEnd = *next++;
-    writer.Write(at, pieceEnd - at, "data", writer.Labelled(at, "not reached"));
+    AppendNotReached(writer.Begin(at, pieceEnd - at, "data"), writer);
+    writer.End();
     at = pieceEnd;
   }
 }
@@ -220,9 +257,11 @@ void WriteSummary(RowWriter& writer, const DecodedImage& image, const Counts& co
     out += ", " + Plural(size - (HubRamBytes - ChipInterpreterBytes), "byte", "bytes") +
            " too many for the " + Decimal(HubRamBytes) + beside + "\n";
   }
+  std::string entry;
+  writer.AppendTarget(entry, image.entry);
   out += "; code: " + Plural(image.CodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.instructions.size()), "instruction", "instructions") +
-         ", entry at " + writer.Target(image.entry) + "\n";
+         ", entry at " + entry + "\n";
   out += "; code not reached: " + Plural(image.UnreachedCodeSize(), "byte", "bytes") + " in " +
          Plural(static_cast<uint32_t>(image.unreached.size()), "instruction", "instructions") +
          "\n";
@@ -243,27 +282,27 @@ void Disassemble(const DecodedImage& image, const ListingLabels* labels, RowSink
   for (const ImageRow& row : image.rows) {
     switch (row.kind) {
       case RowKind::LinkByte:
-        writer.Write(row.address, row.length, "byte", writer.Labelled(0, LinkText(image)));
+        writer.Begin(row.address, row.length, "byte") += LinkText(image);
+        writer.End();
         break;
-      case RowKind::Instruction: {
-        const Instruction& instruction = image.instructions[row.index];
-        writer.Write(row.address, row.length, instruction.form->listingName,
-                     writer.Labelled(row.address, InstructionText(instruction, image, writer)));
-        break;
-      }
+      case RowKind::Instruction:
       case RowKind::Unreached: {
-        const Instruction& instruction = image.unreached[row.index];
-        writer.Write(row.address, row.length, instruction.form->listingName,
-                     writer.Labelled(row.address,
-                                     NotReached(InstructionText(instruction, image, writer))));
+        const bool reached = row.kind == RowKind::Instruction;
+        const std::vector<Instruction>& code = reached ? image.instructions : image.unreached;
+        const Instruction& instruction = code[row.index];
+        std::string& text = writer.Begin(row.address, row.length, instruction.form->listingName);
+        AppendInstructionText(text, instruction, image, writer);
+        if (!reached) AppendNotReached(text, writer);
+        writer.End();
         break;
       }
       case RowKind::Pool: {
         const PoolRecord& record = image.pool[row.index];
         ++counts.records[static_cast<size_t>(record.kind)];
-        const std::string text = RecordText(record);
-        writer.Write(row.address, row.length, NamesOf(record.kind).rowName,
-                     writer.Labelled(row.address, record.reached ? text : NotReached(text)));
+        std::string& text = writer.Begin(row.address, row.length, NamesOf(record.kind).rowName);
+        text += RecordText(record);
+        if (!record.reached) AppendNotReached(text, writer);
+        writer.End();
         break;
       }
       case RowKind::Data:

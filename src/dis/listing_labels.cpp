@@ -12,7 +12,6 @@ namespace kelpmoor {
 
 namespace {
 
-
 // The hexadecimal number at the start of the text (the address or define value of a row).
 bool ReadHex(std::string_view text, uint32_t& value) {
   size_t digits = 0;
@@ -45,49 +44,93 @@ bool IsContinuationRow(std::string_view row) {
          row.size() < SourceLineColumn;
 }
 
+// Gathers what the rows of a listing tell, one row at a time.
+class LabelReader {
+ public:
+  void Row(std::string_view line);
+  ListingLabels Finish();
+
+ private:
+  // A name as found: the label of a code line ranks before a define's.
+  struct Found {
+    uint32_t address;
+    bool isDefine;
+    std::string name;
+  };
+
+  void Define(std::string_view row);
+
+  ListingLabels labels_;
+  std::vector<Found> found_;
+};
+
+void LabelReader::Row(std::string_view line) {
+  std::string_view row = TrimTrailingBlanks(line);
+  ReadRowBytes(row, labels_.bytes);
+  if (row.empty() || row.front() == ';' || BeginsWith(row, "FAILED ")) return;
+  if (row.front() == Blank) return Define(row);
+  uint32_t value = 0;
+  if (!ReadHex(row, value) || IsContinuationRow(row)) return;
+  labels_.lineStarts.push_back(value);
+  std::string_view source = Column(row, SourceLineColumn);
+  std::string_view rest;
+  if (!source.empty() && source.front() != Blank) {
+    found_.push_back({value, false, std::string(FirstToken(source, rest))});
+  }
+}
+
+// A define row: its value, resolved, in the name columns; "define NAME VALUE" as source.
+void LabelReader::Define(std::string_view row) {
+  std::string_view rest;
+  uint32_t value = 0;
+  if (FirstToken(Column(row, SourceLineColumn), rest) != "define" ||
+      !ReadHex(Column(row, ListingNameColumn), value)) {
+    return;
+  }
+  std::string_view name = FirstToken(rest, rest);
+  std::string_view target = FirstToken(rest, rest);
+  if (!name.empty() && !target.empty() && !BeginsWithNumber(target)) {
+    found_.push_back({value, true, std::string(name)});
+  }
+}
+
+ListingLabels LabelReader::Finish() {
+  // The first name of each address wins, a code line's before a define's.
+  std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+    return a.address != b.address ? a.address < b.address : a.isDefine < b.isDefine;
+  });
+  for (Found& found : found_) {
+    if (labels_.names.empty() || labels_.names.back().address != found.address) {
+      labels_.names.push_back({found.address, std::move(found.name)});
+    }
+  }
+  std::vector<uint32_t>& starts = labels_.lineStarts;
+  if (!std::is_sorted(starts.begin(), starts.end())) std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  return std::move(labels_);
+}
+
+template <typename Lines>
+ListingLabels ReadLabels(Lines& lines) {
+  LabelReader reader;
+  std::string_view line;
+  while (lines.Next(line)) reader.Row(line);
+  return reader.Finish();
+}
+
 }  // namespace
 
 const std::string* ListingLabels::NameOf(uint32_t address) const {
-  auto found = names.find(address);
-  return found == names.end() ? nullptr : &found->second;
+  auto found = std::lower_bound(names.begin(), names.end(), address,
+                                [](const Name& name, uint32_t at) { return name.address < at; });
+  return found != names.end() && found->address == address ? &found->name : nullptr;
 }
 
 ListingLabels ReadListingLabels(std::string_view listing) {
-  ListingLabels labels;
-  std::unordered_map<uint32_t, std::string> aliases;
   LineReader reader(listing);
-  std::string_view line;
-  while (reader.Next(line)) {
-    std::string_view row = TrimTrailingBlanks(line);
-    ReadRowBytes(row, labels.bytes);
-    if (row.empty() || row.front() == ';' || BeginsWith(row, "FAILED ")) continue;
-    std::string_view rest;
-    uint32_t value = 0;
-    if (row.front() == Blank) {
-      // A define row: its value, resolved, in the name columns; "define NAME VALUE" as source.
-      std::string_view source = Column(row, SourceLineColumn);
-      if (FirstToken(source, rest) != "define" || !ReadHex(Column(row, ListingNameColumn), value)) {
-        continue;
-      }
-      std::string_view name = FirstToken(rest, rest);
-      std::string_view target = FirstToken(rest, rest);
-      if (!name.empty() && !target.empty() && !BeginsWithNumber(target)) {
-        aliases.emplace(value, std::string(name));
-      }
-      continue;
-    }
-    if (!ReadHex(row, value) || IsContinuationRow(row)) continue;
-    labels.lineStarts.push_back(value);
-    std::string_view source = Column(row, SourceLineColumn);
-    if (!source.empty() && source.front() != Blank) {
-      labels.names.emplace(value, std::string(FirstToken(source, rest)));
-    }
-  }
-  for (auto& [address, name] : aliases) labels.names.emplace(address, std::move(name));
-  std::sort(labels.lineStarts.begin(), labels.lineStarts.end());
-  labels.lineStarts.erase(std::unique(labels.lineStarts.begin(), labels.lineStarts.end()),
-                          labels.lineStarts.end());
-  return labels;
+  return ReadLabels(reader);
 }
+
+ListingLabels ReadListingLabels(LineStream& listing) { return ReadLabels(listing); }
 
 }  // namespace kelpmoor

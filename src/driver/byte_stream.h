@@ -17,6 +17,8 @@ class ByteSource {
   virtual size_t Read(char* buffer, size_t size) = 0;
   // Whether a read failed, rather than met the end.
   virtual bool Failed() const { return false; }
+  // Why the read failed, as the system says it; empty when it does not say.
+  virtual std::string FailureReason() const { return {}; }
 };
 
 // Bytes a writer has taken but not yet handed to its sink, laid out so that a signal handler

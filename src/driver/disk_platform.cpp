@@ -224,6 +224,7 @@ size_t DescriptorSource::Read(char* buffer, size_t size) {
     if (got >= 0) return static_cast<size_t>(got);
     if (errno == EINTR) continue;
     failed_ = true;
+    reason_ = errno != 0 ? std::strerror(errno) : "";
     return 0;
   }
 }

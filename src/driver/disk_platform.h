@@ -15,10 +15,12 @@ class DescriptorSource : public ByteSource {
   explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
   size_t Read(char* buffer, size_t size) override;
   bool Failed() const override { return failed_; }
+  std::string FailureReason() const override { return reason_; }
 
  private:
   int descriptor_;
   bool failed_ = false;
+  std::string reason_;
 };
 
 // A file descriptor written at once, nothing held back, so that a prompt shows before the

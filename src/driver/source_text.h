@@ -1,9 +1,11 @@
-// An input file held in memory, and the reader that goes over its lines.
+// An input file held in memory, or read in blocks, and the readers that go over its lines.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "driver/byte_stream.h"
 
 namespace kelpmoor {
 
@@ -35,6 +37,32 @@ class LineReader {
  private:
   std::string_view text_;
   size_t position_;
+  // Where the next LF is (the text's size where none follows), once searched for: lines that
+  // end in CR alone are then not each searched to the end of the text.
+  size_t nextLf_ = 0;
+  bool lfKnown_ = false;
+};
+
+// Reads the lines of a source in blocks, as LineReader reads a text, so that a file of any size
+// is read without being held whole. A line is a view that lasts until the next one is taken.
+class LineStream {
+ public:
+  explicit LineStream(ByteSource& source) : source_(source) {}
+
+  // Takes the next line; false at the end of the source, or where a read failed.
+  bool Next(std::string_view& line);
+  // Whether a read failed, and why, as the source says.
+  bool Failed() const { return source_.Failed(); }
+  std::string FailureReason() const { return source_.FailureReason(); }
+
+ private:
+  // Drops the lines taken and appends the next block; false at the end of the source.
+  bool Fill();
+
+  ByteSource& source_;
+  std::string buffer_;
+  size_t position_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace kelpmoor

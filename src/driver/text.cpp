@@ -2,6 +2,7 @@
 #include "driver/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace kelpmoor {
@@ -68,6 +69,16 @@ size_t WriteHexDigits(char* out, int32_t value, int width) {
   return WriteHexOf(out, static_cast<uint32_t>(value) & mask, width);
 }
 
+void AppendHexDigits(std::string& text, int32_t value, int width) {
+  char digits[8];
+  text.append(digits, WriteHexDigits(digits, value, width));
+}
+
+void AppendHexByte(std::string& text, uint8_t byte) {
+  const char digits[2] = {kHex[byte >> 4], kHex[byte & 0xF]};
+  text.append(digits, 2);
+}
+
 std::string HexDigits(int32_t value, int width) {
   char digits[8];
   return std::string(digits, WriteHexDigits(digits, value, width));
@@ -120,6 +131,13 @@ int32_t ReadDecimal(std::string_view text) {
 }
 
 std::string Decimal(int64_t value) { return std::to_string(value); }
+
+void AppendDecimal(std::string& text, int64_t value) {
+  char digits[20];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;  // 20 characters hold every 64-bit value with its sign
+  text.append(digits, end);
+}
 
 void OperandSplitter::NextOperandToken() {
   if (!OperandText.empty() && OperandText.front() == '\'') {

@@ -48,11 +48,18 @@ std::string ToLower(std::string_view text);
 std::string HexDigits(int32_t value, int width);
 // The same digits written to `out`, which has room for eight; their count.
 size_t WriteHexDigits(char* out, int32_t value, int width);
+// The same, appended to a text (for rows made by the million).
+void AppendHexDigits(std::string& text, int32_t value, int width);
+// The two hexadecimal digits of a byte, appended to a text.
+void AppendHexByte(std::string& text, uint8_t byte);
 
 // An address or offset in an image or a listing: four hexadecimal digits, more when it needs
 // them.
 inline std::string HexAddress(uint32_t address) {
   return HexDigits(static_cast<int32_t>(address), 4);
+}
+inline void AppendHexAddress(std::string& text, uint32_t address) {
+  AppendHexDigits(text, static_cast<int32_t>(address), 4);
 }
 
 // The value in upper-case hexadecimal without leading zeros: the low 16 bits for values from
@@ -70,6 +77,8 @@ int32_t ReadDecimal(std::string_view text);
 
 // A number in decimal without leading blanks or zeros.
 std::string Decimal(int64_t value);
+// The same, appended to a text.
+void AppendDecimal(std::string& text, int64_t value);
 
 // The operand splitter: OperandText holds what is left of an instruction's operands,
 // OperandToken the token last split off. Both view the caller's line.

@@ -8,6 +8,9 @@
 // are taken from it.
 #include "image/image_bytes.h"
 
+#include <array>
+#include <cstdint>
+
 #include "driver/source_text.h"
 #include "driver/text.h"
 #include "image/code_row_check.h"
@@ -16,13 +19,20 @@ namespace kelpmoor {
 
 namespace {
 
-// The value of a hexadecimal digit (either letter case), or -1.
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The value of each hexadecimal digit (either letter case), -1 for every other byte: a table,
+// as every code byte of a listing is read through it.
+constexpr std::array<int8_t, 256> kHexValues = [] {
+  std::array<int8_t, 256> values{};
+  values.fill(-1);
+  for (int i = 0; i < 10; ++i) values['0' + i] = static_cast<int8_t>(i);
+  for (int i = 0; i < 6; ++i) {
+    values['A' + i] = static_cast<int8_t>(10 + i);
+    values['a' + i] = static_cast<int8_t>(10 + i);
+  }
+  return values;
+}();
+
+int HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
 bool CarriesNoBytes(std::string_view row) {
   return row.empty() || row.front() == ';' || row.front() == Blank;
@@ -38,13 +48,15 @@ RowReading ReadRowBytes(std::string_view row, std::string& image) {
   if (row.size() < CodeBytesColumn) return {RowFault::TooShort, 0};
   std::string_view bytes = row.substr(CodeBytesColumn - 1);
   for (size_t position = 0; position < bytes.size(); position += 3) {
-    std::string_view pair = bytes.substr(position, 2);
-    if (pair == "  ") break;
+    const bool pair = position + 1 < bytes.size();
+    if (pair && bytes[position] == Blank && bytes[position + 1] == Blank) break;
+    const int high = HexValue(bytes[position]);
+    const int low = pair ? HexValue(bytes[position + 1]) : -1;
     bool followedRight = position + 2 >= bytes.size() || bytes[position + 2] == Blank;
-    if (pair.size() < 2 || HexValue(pair[0]) < 0 || HexValue(pair[1]) < 0 || !followedRight) {
+    if (high < 0 || low < 0 || !followedRight) {
       return {RowFault::NotHexPairs, CodeBytesColumn + position};
     }
-    image.push_back(static_cast<char>(HexValue(pair[0]) * 16 + HexValue(pair[1])));
+    image.push_back(static_cast<char>(high * 16 + low));
   }
   return {};
 }

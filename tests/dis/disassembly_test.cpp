@@ -229,7 +229,7 @@ TEST(ReadListingLabels, NamesAddressesByCodeLabelsThenByAliasesAndSkipsContinuat
       "FAILED l7 was 0016 now 0011\r\n";
   ListingLabels labels = ReadListingLabels(listing);
   EXPECT_EQ(labels.names,
-            (std::unordered_map<uint32_t, std::string>{
+            (std::vector<ListingLabels::Name>{
                 {0x00, "link"}, {0x04, "d1"}, {0x10, "l3"}, {0x16, "l8"}, {0x23, "l9"}}));
   EXPECT_EQ(labels.lineStarts, (std::vector<uint32_t>{0x00, 0x04, 0x0F, 0x10}));
   EXPECT_EQ(labels.bytes.size(), 14u);

@@ -1,8 +1,10 @@
-// Tests of the input text and its line reader.
+// Tests of the input text and its line readers.
 #include "driver/source_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,56 @@ std::vector<std::string> Lines(std::string_view text) {
 
 using Expected = std::vector<std::string>;
 
+// Texts and their lines, read whole and read in blocks.
+const std::vector<std::pair<std::string, Expected>> kLineCases = {
+    {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+    {"a\n\nb\n", {"a", "", "b"}},
+    {"\r\r\n", {"", ""}},
+    {"\n\r", {"", ""}},
+    {"", {}},
+    {"last line without end", {"last line without end"}},
+    {"ab\r", {"ab"}},
+    {"one\rtwo\rthree", {"one", "two", "three"}},
+};
+
 TEST(LineReader, EndsALineAtCrLfLoneCrOrLoneLf) {
-  EXPECT_EQ(Lines("a\r\nb\rc\nd"), (Expected{"a", "b", "c", "d"}));
-  EXPECT_EQ(Lines("a\n\nb\n"), (Expected{"a", "", "b"}));
-  EXPECT_EQ(Lines("\r\r\n"), (Expected{"", ""}));
-  EXPECT_EQ(Lines("\n\r"), (Expected{"", ""}));
-  EXPECT_EQ(Lines(""), Expected{});
-  EXPECT_EQ(Lines("last line without end"), Expected{"last line without end"});
+  for (const auto& [text, lines] : kLineCases) EXPECT_EQ(Lines(text), lines) << text;
+}
+
+// A source that hands out its text in blocks of a fixed size.
+class BlockSource : public ByteSource {
+ public:
+  BlockSource(std::string text, size_t block) : text_(std::move(text)), block_(block) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t count = std::min({size, block_, text_.size() - at_});
+    std::memcpy(buffer, text_.data() + at_, count);
+    at_ += count;
+    return count;
+  }
+
+ private:
+  std::string text_;
+  size_t block_;
+  size_t at_ = 0;
+};
+
+std::vector<std::string> StreamedLines(const std::string& text, size_t block) {
+  BlockSource source(text, block);
+  LineStream stream(source);
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (stream.Next(line)) lines.emplace_back(line);
+  return lines;
+}
+
+TEST(LineStream, ReadsTheLinesThatLineReaderReadsWhateverTheBlocks) {
+  // Blocks of one byte part every CR LF; a long text spans many of the stream's own blocks.
+  for (const auto& [text, lines] : kLineCases) {
+    for (size_t block : {1, 2, 3, 1 << 20}) EXPECT_EQ(StreamedLines(text, block), lines) << text;
+  }
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += std::string(static_cast<size_t>(i % 7), 'x') + "\r\n\r";
+  for (size_t block : {1, 5, 1 << 20}) EXPECT_EQ(StreamedLines(text, block), Lines(text));
 }
 
 TEST(LineReader, KeepsNulBytesAndTabsInsideLines) {
