@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "assembler/encoded_lines.h"
 #include "assembler/line_assembler.h"
 #include "assembler/listing_writer.h"
 #include "driver/source_text.h"
@@ -21,6 +22,11 @@ namespace {
 
 // What both passes work in.
 struct Assembly {
+  Assembly(Diagnostics& diagnostics, const StageInput& input, SymbolTable& symbols,
+           const OpcodeTable& opcodes, ListingWriter& listing)
+      : diagnostics(diagnostics), input(input), symbols(symbols), opcodes(opcodes),
+        listing(listing) {}
+
   Diagnostics& diagnostics;
   const StageInput& input;
   SymbolTable& symbols;
@@ -32,6 +38,28 @@ struct Assembly {
   int32_t LocationCounter = 0;
   // The encoder's state, kept from line to line so that its texts keep their storage.
   EncodingState encoding{symbols, opcodes, diagnostics, 1, {}, {}, {}, {}};
+  // The first pass's encodings, which the second pass takes where they hold for it too.
+  EncodedLines encoded;
+};
+
+// A code line and its instruction text (the line without its label), if it has one.
+struct CodeLine {
+  std::string_view line;
+  std::string_view instruction;
+  bool hasInstruction = false;
+  // Its label begins with "d": chka, chki, ldc and lca are pool records.
+  bool constantLine = false;
+};
+
+// Whether the line's encoding follows from its instruction text alone, when it reads no name.
+bool EncodedByTextAlone(const CodeLine& code) {
+  return code.hasInstruction && !code.constantLine;
+}
+
+// A code line's encoding as the listing shows it.
+struct LineCode {
+  std::string_view codeBytes;
+  std::string_view listingName;
 };
 
 // A define line: "define", a name and a value (a number, a name, or nothing, which is 0).
@@ -74,18 +102,46 @@ void HandleLabel(Assembly& assembly, std::string_view label) {
   assembly.LocationCounter = firstAddress;
 }
 
-// A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
-// or a define. A label alone on its line stands for the address of the next code byte.
-void HandleCodeLine(Assembly& assembly, std::string_view line) {
+// Encodes the line; in the first pass it is kept for the second, under `text` when its
+// encoding follows from that text alone.
+LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view text) {
   EncodingState& state = assembly.encoding;
   state.AssemblyPass = assembly.AssemblyPass;
-  state.CurrentLine = line;
+  state.CurrentLine = code.line;
   state.operands = {};
   state.CodeBytes.clear();
   state.ListingName.clear();
-  if (line.front() == Blank) {
-    AssembleLine(state, line, false);
+  state.ListingEntry = 0;
+  state.SameInBothPasses = true;
+  if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
+  if (assembly.AssemblyPass == 1) {
+    assembly.encoded.Remember(text, state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
+  }
+  return {state.CodeBytes, state.ListingName};
+}
+
+// The first pass encodes an instruction text met before as it did then; the second takes the
+// first pass's encoding of a line where it holds for both.
+LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
+  std::string_view codeBytes;
+  int listingEntry = 0;
+  if (assembly.AssemblyPass == 2) {
+    if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code, {});
   } else {
+    const std::string_view text =
+        EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
+    if (text.empty() || !assembly.encoded.TakeKnown(text, codeBytes, listingEntry)) {
+      return EncodeAgain(assembly, code, text);
+    }
+  }
+  return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
+}
+
+// A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record
+// or a define. A label alone on its line stands for the address of the next code byte.
+void HandleCodeLine(Assembly& assembly, std::string_view line) {
+  CodeLine code{line, line, true, false};
+  if (line.front() != Blank) {
     const size_t blank = line.find(Blank);
     const std::string_view head = line.substr(0, blank);
     if (head == "define") {
@@ -93,16 +149,17 @@ void HandleCodeLine(Assembly& assembly, std::string_view line) {
       return;
     }
     HandleLabel(assembly, head);
-    if (blank != std::string_view::npos) {
-      AssembleLine(state, line.substr(blank + 1), line.front() == 'd');
-    }
+    code.hasInstruction = blank != std::string_view::npos;
+    code.instruction = code.hasInstruction ? line.substr(blank + 1) : std::string_view();
+    code.constantLine = line.front() == 'd';
   }
+  const LineCode encoded = EncodeCodeLine(assembly, code);
   if (assembly.AssemblyPass == 2) {
-    assembly.listing.WriteCodeLine(assembly.LocationCounter, state.ListingName, state.CodeBytes,
-                                   line);
+    assembly.listing.WriteCodeLine(assembly.LocationCounter, encoded.listingName,
+                                   encoded.codeBytes, line);
   }
   assembly.LocationCounter =
-      AdvanceAddress(assembly.LocationCounter, CodeByteCount(state.CodeBytes));
+      AdvanceAddress(assembly.LocationCounter, CodeByteCount(encoded.codeBytes));
 }
 
 void HandleBodyLine(Assembly& assembly, std::string_view line) {
@@ -132,6 +189,7 @@ void RunPass(Assembly& assembly, int pass) {
   assembly.AssemblyPass = pass;
   assembly.LocationCounter = 0;
   assembly.listing.ClearPending();
+  assembly.encoded.Rewind();
   LineReader reader = ReaderForPass(assembly);
   std::string_view line;
   // The leading block: empty lines and comments, tested as read; pass 1 copies them.
@@ -155,7 +213,7 @@ void AssemblyStage(StageContext& context, const StageInput& input) {
   ListingWriter listing(out);
   listing.WriteHeader(context.names.BaseName, context.names.SourceName,
                       TimeStamp(context.platform));
-  Assembly assembly{context.diagnostics, input, symbols, opcodes, listing};
+  Assembly assembly(context.diagnostics, input, symbols, opcodes, listing);
   RunPass(assembly, 1);
   RunPass(assembly, 2);
   listing.Finish();

@@ -1,6 +1,9 @@
 // The .lst listing rows.
 #include "assembler/listing_writer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "driver/text.h"
 
 namespace kelpmoor {
@@ -14,6 +17,27 @@ constexpr size_t kCharsPerRow = BytesPerRow * kCharsPerByte;
 std::string_view NameField(std::string_view listingName) {
   return listingName.substr(0, ListingNameWidth);
 }
+
+// The columns of a row before its source line, built in place: the fields all fit there (an
+// address has at most eight digits), so a row reaches the output in two pieces.
+class RowFields {
+ public:
+  RowFields() { std::fill(std::begin(text_), std::end(text_), Blank); }
+  // Puts the field at its column; the row reaches at least its end.
+  void Place(size_t column, std::string_view field) {
+    std::copy(field.begin(), field.end(), text_ + column - 1);
+    end_ = std::max(end_, column - 1 + field.size());
+  }
+  // Puts an address, in four hexadecimal digits or more, at the start of the row.
+  void PlaceAddress(int32_t address) { end_ = std::max(end_, WriteHexDigits(text_, address, 4)); }
+  // The row up to its last field, or padded to where the source line starts.
+  std::string_view Fields() const { return {text_, end_}; }
+  std::string_view PaddedFields() const { return {text_, sizeof text_}; }
+
+ private:
+  char text_[SourceLineColumn - 1];
+  size_t end_ = 0;
+};
 
 }  // namespace
 
@@ -61,20 +85,18 @@ void ListingWriter::WriteCodeLine(int32_t address, std::string_view listingName,
     WriteNoByteRow(NameField(listingName), line);
     return;
   }
-  out_.Put(HexDigits(address, 4));
-  out_.PadTo(ListingNameColumn);
-  out_.Put(NameField(listingName));
-  out_.PadTo(CodeBytesColumn);
-  out_.Put(codeBytes.substr(0, kCharsPerRow));
-  out_.PadTo(SourceLineColumn);
-  out_.Put(line);
-  out_.EndLine();
+  RowFields first;
+  first.PlaceAddress(address);
+  first.Place(ListingNameColumn, NameField(listingName));
+  first.Place(CodeBytesColumn, codeBytes.substr(0, kCharsPerRow));
+  out_.Put(first.PaddedFields());
+  out_.Line(line);
   if (codeBytes.size() <= kCharsPerRow) return;
   for (size_t start = kCharsPerRow; start < codeBytes.size(); start += kCharsPerRow) {
-    out_.Put(HexDigits(AdvanceAddress(address, start / kCharsPerByte), 4));
-    out_.PadTo(CodeBytesColumn);
-    out_.Put(codeBytes.substr(start, kCharsPerRow));
-    out_.EndLine();
+    RowFields next;
+    next.PlaceAddress(AdvanceAddress(address, start / kCharsPerByte));
+    next.Place(CodeBytesColumn, codeBytes.substr(start, kCharsPerRow));
+    out_.Line(next.Fields());
   }
   BlankPending = true;
 }

@@ -37,15 +37,18 @@ class NumberedEntries {
   // Appends an entry; its number.
   size_t Append(Entry entry) {
     const size_t number = entries_.size();
-    // Numbers only grow, so the entry appended last is always the newest of its name.
-    newest_.insert_or_assign(entry.Name, number);
+    const size_t hash = NameHash{}(entry.Name);
     entries_.push_back(std::move(entry));
+    // Numbers only grow, so the entry appended last is always the newest of its name.
+    Slot& slot = slots_[SlotOf(entries_.back().Name, hash)];
+    if (slot.number == 0) ++used_;
+    slot = Slot{hash, number};
+    if (2 * used_ > slots_.size()) Grow();
     return number;
   }
   // The number of the newest entry with the name, or 0.
   size_t FindNewest(std::string_view name) const {
-    auto found = newest_.find(name);
-    return found == newest_.end() ? 0 : found->second;
+    return slots_[SlotOf(name, NameHash{}(name))].number;
   }
   // The entry with a number from 1 to Count().
   const Entry& operator[](size_t number) const { return entries_[number]; }
@@ -55,13 +58,46 @@ class NumberedEntries {
   // Removes every entry.
   void Clear() {
     entries_.assign(1, Entry{});
-    newest_.clear();
+    slots_.assign(kFirstSlots, Slot{});
+    used_ = 0;
   }
 
  private:
+  // The index is open addressing over the names' hashes, so that a look-up touches one slot
+  // and the entry it names, and holds the newest entry of each name.
+  struct Slot {
+    size_t hash = 0;
+    size_t number = 0;
+  };
+  static constexpr size_t kFirstSlots = 64;
+
+  // The slot that holds the name, or the empty slot where it would go.
+  size_t SlotOf(std::string_view name, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = hash & mask;
+    while (slots_[slot].number != 0 &&
+           (slots_[slot].hash != hash || entries_[slots_[slot].number].Name != name)) {
+      slot = (slot + 1) & mask;
+    }
+    return slot;
+  }
+  void Grow() {
+    std::vector<Slot> old(2 * slots_.size());
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& kept : old) {
+      if (kept.number == 0) continue;
+      size_t slot = kept.hash & mask;
+      while (slots_[slot].number != 0) slot = (slot + 1) & mask;
+      slots_[slot] = kept;
+    }
+  }
+
   // Entry 0 is never used, so that numbers count from 1.
   std::vector<Entry> entries_;
-  NameMap<size_t> newest_;
+  // A power of two in size, never more than half full.
+  std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
+  size_t used_ = 0;
 };
 
 }  // namespace kelpmoor

@@ -7,14 +7,17 @@
 
 namespace kelpmoor {
 
+// Plain loops: the blanks trimmed are few, and every line of every stage comes through here.
 std::string_view TrimTrailingBlanks(std::string_view text) {
-  size_t end = text.find_last_not_of(Blank);
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == Blank) --end;
+  return text.substr(0, end);
 }
 
 std::string_view TrimLeadingBlanks(std::string_view text) {
-  size_t start = text.find_first_not_of(Blank);
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+  size_t start = 0;
+  while (start < text.size() && text[start] == Blank) ++start;
+  return text.substr(start);
 }
 
 std::string ToUpper(std::string_view text) {
@@ -37,8 +40,9 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// Appends the hexadecimal digits of the bits, at least `minimumDigits` of them.
-void AppendHexOf(std::string& text, uint32_t bits, int minimumDigits) {
+// Writes the hexadecimal digits of the bits, at least `minimumDigits` of them, to `out` (room
+// for eight); their count.
+size_t WriteHexOf(char* out, uint32_t bits, int minimumDigits) {
   char digits[8];
   int count = 0;
   do {
@@ -46,23 +50,28 @@ void AppendHexOf(std::string& text, uint32_t bits, int minimumDigits) {
     bits >>= 4;
   } while (bits != 0);
   while (count < minimumDigits && count < 8) digits[7 - count++] = '0';
-  text.append(digits + 8 - count, static_cast<size_t>(count));
+  std::copy(digits + 8 - count, digits + 8, out);
+  return static_cast<size_t>(count);
 }
 
 std::string HexOf(uint32_t bits, int minimumDigits) {
-  std::string text;
-  AppendHexOf(text, bits, minimumDigits);
-  return text;
+  char digits[8];
+  return std::string(digits, WriteHexOf(digits, bits, minimumDigits));
 }
 
 bool FitsSixteenBits(int32_t value) { return value >= -65536 && value <= 65535; }
 
 }  // namespace
 
-void AppendHexDigits(std::string& text, int32_t value, int width) {
-  if (!FitsSixteenBits(value)) return AppendHexOf(text, static_cast<uint32_t>(value), width);
+size_t WriteHexDigits(char* out, int32_t value, int width) {
+  if (!FitsSixteenBits(value)) return WriteHexOf(out, static_cast<uint32_t>(value), width);
   uint32_t mask = width >= 4 ? 0xFFFFu : (1u << (4 * width)) - 1;
-  AppendHexOf(text, static_cast<uint32_t>(value) & mask, width);
+  return WriteHexOf(out, static_cast<uint32_t>(value) & mask, width);
+}
+
+void AppendHexDigits(std::string& text, int32_t value, int width) {
+  char digits[8];
+  text.append(digits, WriteHexDigits(digits, value, width));
 }
 
 void AppendHexByte(std::string& text, uint8_t byte) {
@@ -71,9 +80,8 @@ void AppendHexByte(std::string& text, uint8_t byte) {
 }
 
 std::string HexDigits(int32_t value, int width) {
-  std::string text;
-  AppendHexDigits(text, value, width);
-  return text;
+  char digits[8];
+  return std::string(digits, WriteHexDigits(digits, value, width));
 }
 
 std::string HexWithoutZeros(int32_t value) {
@@ -137,14 +145,11 @@ void OperandSplitter::NextOperandToken() {
     OperandText = {};
     return;
   }
-  size_t blank = OperandText.find(Blank);
-  if (blank == std::string_view::npos) {
-    OperandToken = OperandText;
-    OperandText = {};
-    return;
-  }
+  // Tokens are short: a loop finds their end sooner than a library search.
+  size_t blank = 0;
+  while (blank < OperandText.size() && OperandText[blank] != Blank) ++blank;
   OperandToken = OperandText.substr(0, blank);
-  OperandText = TrimLeadingBlanks(OperandText.substr(blank + 1));
+  OperandText = TrimLeadingBlanks(OperandText.substr(blank));
 }
 
 }  // namespace kelpmoor

@@ -1,6 +1,7 @@
 // Text routines shared by every stage: trimming, hexadecimal, decimal numbers, operand tokens.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ std::string ToLower(std::string_view text);
 // A value outside -65536..65535 cannot be shown in four digits; it is written in as many
 // digits as its 32-bit two's complement form needs, so that nothing is silently cut off.
 std::string HexDigits(int32_t value, int width);
+// The same digits written to `out`, which has room for eight; their count.
+size_t WriteHexDigits(char* out, int32_t value, int width);
 // The same, appended to a text (for rows made by the million).
 void AppendHexDigits(std::string& text, int32_t value, int width);
 // The two hexadecimal digits of a byte, appended to a text.

@@ -5,17 +5,26 @@ namespace kelpmoor {
 
 namespace {
 
-void AppendByte(std::string& codeBytes, uint32_t bits) {
+void WriteByte(char* text, uint32_t bits) {
   constexpr char kHex[] = "0123456789ABCDEF";
-  const char text[3] = {kHex[(bits >> 4) & 0xF], kHex[bits & 0xF], ' '};
-  codeBytes.append(text, 3);
+  text[0] = kHex[(bits >> 4) & 0xF];
+  text[1] = kHex[bits & 0xF];
+  text[2] = ' ';
 }
 
 }  // namespace
 
 void EmitBytes(std::string& codeBytes, int32_t value, int count) {
-  uint32_t bits = static_cast<uint32_t>(value);
-  for (int shift = 8 * (count - 1); shift >= 0; shift -= 8) AppendByte(codeBytes, bits >> shift);
+  if (count <= 0) return;
+  const uint32_t bits = static_cast<uint32_t>(value);
+  const size_t at = codeBytes.size();
+  codeBytes.resize(at + 3 * static_cast<size_t>(count));
+  char* text = codeBytes.data() + at;
+  for (int shift = 8 * (count - 1); shift >= 0; shift -= 8, text += 3) WriteByte(text, bits >> shift);
+}
+
+void SetByte(std::string& codeBytes, size_t index, int32_t value) {
+  WriteByte(codeBytes.data() + 3 * index, static_cast<uint32_t>(value));
 }
 
 void EmitByte(std::string& codeBytes, int32_t value) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelpmoor {
 
@@ -16,9 +17,11 @@ void EmitTriple(std::string& codeBytes, int32_t value);
 void EmitLong(std::string& codeBytes, int32_t value);
 // Appends the low `count` bytes (0 to 4) of the value, most significant first.
 void EmitBytes(std::string& codeBytes, int32_t value, int count);
+// Writes bits 7-0 of the value over byte `index` (from 0) of the text, which must hold it.
+void SetByte(std::string& codeBytes, size_t index, int32_t value);
 
 // The number of bytes held in a code-bytes text.
-inline size_t CodeByteCount(const std::string& codeBytes) {
+inline size_t CodeByteCount(std::string_view codeBytes) {
   return codeBytes.size() / 3;
 }
 

@@ -69,19 +69,28 @@ void ReportUnknownKind(EncodingState& state, char letter) {
   ReportLineError(state, "Unknown operand type " + std::string(1, letter));
 }
 
+// The value of the next operand token; a name makes the line's bytes depend on the pass.
+int32_t NextOperandValue(EncodingState& state, const OperandScope& scope,
+                         std::string_view kinds, int index) {
+  state.operands.NextOperandToken();
+  const std::string_view token = state.operands.OperandToken;
+  if (OperandIsName(token)) state.SameInBothPasses = false;
+  return OperandValue(scope, token, kinds, index);
+}
+
 // A byte of nibbles: each further token of the line shifts the low nibble of the value so
 // far up and brings in its own low nibble.
 int32_t PackNibbles(EncodingState& state, const OperandScope& scope, int32_t value,
                     std::string_view kinds, int index) {
   while (!state.operands.OperandText.empty()) {
-    state.operands.NextOperandToken();
-    int32_t next = OperandValue(scope, state.operands.OperandToken, kinds, index);
+    int32_t next = NextOperandValue(state, scope, kinds, index);
     value = 16 * (value & 15) + (next & 15);
   }
   return value;
 }
 
 void EncodeMissingOpcode(EncodingState& state, std::string_view mnemonic) {
+  state.SameInBothPasses = false;
   state.diagnostics.ReportError("Missing Opcode " + std::string(mnemonic));
   state.CodeBytes = "00 ";
   state.ListingName = ToLower(mnemonic);
@@ -90,6 +99,7 @@ void EncodeMissingOpcode(EncodingState& state, std::string_view mnemonic) {
 }  // namespace
 
 void ReportLineError(EncodingState& state, std::string_view message) {
+  state.SameInBothPasses = false;
   std::string text(TrimLeadingBlanks(state.CurrentLine));
   text.append(LineBreak).append(message);
   state.diagnostics.ReportError(text);
@@ -110,8 +120,7 @@ void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
   const std::string_view kinds = entry.Kinds;
   for (size_t i = 0; i < kinds.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
-    state.operands.NextOperandToken();
-    int32_t value = OperandValue(scope, state.operands.OperandToken, kinds, index);
+    int32_t value = NextOperandValue(state, scope, kinds, index);
     int size = ValueSizeCode(value);
     if (size == 0) size = 1;
     if (kinds[i] == 'N') value = PackNibbles(state, scope, value, kinds, index);
@@ -122,13 +131,12 @@ void EncodeInstruction(EncodingState& state, std::string_view mnemonic) {
     EmitBytes(state.CodeBytes, value, form.bytes);
   }
   if (code >= 0) {
-    std::string opcodeByte;
-    EmitByte(opcodeByte, code);
-    state.CodeBytes.replace(0, 3, opcodeByte);
+    SetByte(state.CodeBytes, 0, code);
   } else {
     state.CodeBytes.erase(0, 3);
   }
-  state.ListingName = state.opcodes.ListingName(found - (base - code));
+  state.ListingEntry = found - (base - code);
+  state.ListingName = state.opcodes.ListingName(state.ListingEntry);
 }
 
 }  // namespace kelpmoor

@@ -27,6 +27,11 @@ struct EncodingState {
   std::string CodeBytes;
   // The lower-case name of the form chosen, shown in the listing.
   std::string ListingName;
+  // The opcode entry whose listing name ListingName is; 0 when the line names none.
+  int ListingEntry = 0;
+  // Whether the line comes out the same in either pass: it read no name and reported nothing.
+  // The caller sets it before the line.
+  bool SameInBothPasses = true;
 };
 
 // Encodes the instruction `mnemonic` with the operands in state.operands.OperandText: finds

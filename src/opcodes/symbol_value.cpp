@@ -83,11 +83,17 @@ int32_t SymbolValue(const SymbolTable& table, Diagnostics& diagnostics, std::str
   return 0;
 }
 
+bool OperandIsName(std::string_view token) {
+  return !token.empty() && token.front() != '\'' && !BeginsWithNumber(token);
+}
+
 int32_t OperandValue(const OperandScope& scope, std::string_view token,
                      std::string_view kindLetters, int index) {
-  if (token.empty()) return 0;
-  if (token.front() == '\'') return token.size() > 1 ? static_cast<unsigned char>(token[1]) : 0;
-  if (BeginsWithNumber(token)) return ReadDecimal(token);
+  if (!OperandIsName(token)) {
+    if (token.empty()) return 0;
+    if (token.front() == '\'') return token.size() > 1 ? static_cast<unsigned char>(token[1]) : 0;
+    return ReadDecimal(token);
+  }
   size_t position = static_cast<size_t>(index - 1);
   bool upperCaseKind = index >= 1 && position < kindLetters.size() &&
                        kindLetters[position] >= 'A' && kindLetters[position] <= 'Z';

@@ -23,6 +23,10 @@ struct OperandScope {
   int AssemblyPass = 1;
 };
 
+// Whether an operand token is a name, whose value is looked up: neither empty, nor quoted,
+// nor a number.
+bool OperandIsName(std::string_view token);
+
 // The value of an operand token: empty 0; a quoted character its code (a lone quote 0); a
 // number its rounded value; otherwise a name. `kindLetters` are the instruction's operand
 // kinds and `index` the 1-based position of this operand among them.

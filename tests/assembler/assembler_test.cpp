@@ -198,6 +198,24 @@ TEST(AssemblyStage, MessagesOfALineAreGivenInEachPass) {
   EXPECT_EQ(result.Console(), once + once);
 }
 
+// Both passes keep the encodings of texts met before; a text that reads a name or reports is
+// encoded anew every time, with its label and pass.
+TEST(AssemblyStage, ARepeatedInstructionIsEncodedAnewWhenItReadsANameOrReports) {
+  RunResult result = Assemble(P4b({"        ujp     l9", "        lda     300 5", "        ldci    5",
+                                   "l9      ujp     l9", "        lda     300 5", "        ldci    5"}));
+  EXPECT_EQ(result.exitCode, 1);
+  const std::string twice = "lda     300 5\r\nSize too big B 12C / 300\r\n"
+                            "lda     300 5\r\nSize too big B 12C / 300\r\n";
+  EXPECT_EQ(result.Console(), twice + twice);
+  std::vector<std::string> rows = BodyRows(result);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(Fields(rows[0]), "0000    ujp     7D 00 08");
+  EXPECT_EQ(Fields(rows[2]), "0006    ldci b  4E 05");
+  EXPECT_EQ(Fields(rows[3]), "0008    ujp     7D 00 08");
+  EXPECT_EQ(Fields(rows[4]), "000B    lda  bb 45 2C 05");
+  EXPECT_EQ(Fields(rows[5]), "000E    ldci b  4E 05");
+}
+
 TEST(AssemblyStage, TheSymbolTableGrowsBeyondSixteenThousandEntries) {
   std::vector<std::string> lines;
   const int labels = 20000;

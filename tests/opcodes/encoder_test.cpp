@@ -173,6 +173,23 @@ TEST_F(EncoderTest, ResolvesNamesAndDefersUpperCaseKindsInPassOne) {
   EXPECT_EQ(platform.console, "Crashed later -> later\r\n");
 }
 
+// The assembler keeps the first pass's bytes of a line for the second only when this holds.
+TEST_F(EncoderTest, ALineThatReadsANameOrReportsComesOutDifferentlyInTheSecondPass) {
+  symbols.Append({"d3", "", 300, SymbolClass::CodeLabel});
+  struct Case {
+    const char* line;
+    bool same;
+  };
+  const Case cases[] = {
+      {"ldci 5", true},          {"ldcc 'z'", true},  {"lodi 0 13", true},
+      {"retp", true},            {"ujp later", false}, {"lca d3", false},
+      {"ldcb 2", false},         {"newop", false},    {"lda 300 5", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Encode(c.line, 1).SameInBothPasses, c.same) << c.line;
+  }
+}
+
 TEST_F(EncoderTest, FindsOpcodesOnlyAmongTheOpcodeEntries) {
   symbols.Append({"ldci", "", 999, SymbolClass::CodeLabel});
   symbols.Append({"newop", "", 1, SymbolClass::DefinedNumber});

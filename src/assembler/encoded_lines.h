@@ -1,0 +1,58 @@
+// The first pass's encodings of the code lines that come out the same in the second pass.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <deque>
+
+#include "driver/name_index.h"
+
+namespace kelpmoor {
+
+// The code bytes and the listing entry of every code line of the first pass, in order, so
+// that the second pass encodes again only the lines whose encoding depends on the pass (they
+// read a name or report a fault). Both passes meet the same code lines in the same order.
+//
+// Most instructions of a program are written many times over ("lodi 0 5"), and a text that
+// reads no name always encodes the same way: such an encoding is kept once under its text,
+// and every line of the text takes it from there.
+class EncodedLines {
+ public:
+  // The first pass: the encoding kept under an instruction text; false when there is none.
+  // When there is one, it is the next line's. The bytes stay valid until the next Remember.
+  bool TakeKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry);
+  // The first pass: keeps the encoding of the next code line; the second pass encodes the line
+  // again when it does not come out the same in both. A text, when given, is the instruction
+  // text the encoding follows from alone.
+  void Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
+                bool sameInBothPasses);
+
+  // Goes back to the first line, for the second pass.
+  void Rewind();
+  // The second pass: the next line's kept encoding; false when the line must be encoded again.
+  bool Recall(std::string_view& codeBytes, int& listingEntry);
+
+ private:
+  struct Encoding {
+    std::string Name;
+    std::string CodeBytes;
+    int ListingEntry = 0;
+  };
+  // A line's kept encoding: the number of an encoding kept under a text, or its own bytes
+  // (the next byteChars of ownBytes_). A listing entry below 0 marks a line encoded again.
+  struct Line {
+    uint32_t known = 0;
+    uint32_t byteChars = 0;
+    int32_t listingEntry = -1;
+  };
+  NumberedEntries<Encoding> known_;
+  std::deque<Line> lines_;
+  std::string ownBytes_;
+  // Where the second pass is; lines are only added in the first.
+  std::deque<Line>::const_iterator nextLine_ = lines_.cbegin();
+  size_t nextBytes_ = 0;
+};
+
+}  // namespace kelpmoor
