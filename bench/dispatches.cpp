@@ -20,30 +20,6 @@ namespace {
 
 using namespace kelpmoor;
 
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string text) : text_(std::move(text)) {}
-  size_t Read(char* buffer, size_t size) override {
-    const size_t count = std::min(size, text_.size() - position_);
-    std::copy_n(text_.data() + position_, count, buffer);
-    position_ += count;
-    return count;
-  }
-
- private:
-  std::string text_;
-  size_t position_ = 0;
-};
-
-class StepCounter : public StepWatcher {
- public:
-  explicit StepCounter(std::vector<uint64_t>& counts) : counts_(counts) {}
-  void Executing(size_t step) override { ++counts_[step]; }
-
- private:
-  std::vector<uint64_t>& counts_;
-};
-
 class NullSink : public ByteSink {
  public:
   bool Write(std::string_view) override { return true; }
@@ -83,7 +59,7 @@ int main(int argc, char** argv) {
   const Program& program = *built;
   std::vector<uint64_t> counts(program.steps.size(), 0);
   {
-    StringSource input(argc == 3 ? FileText(argv[2]) : std::string());
+    TextSource input(argc == 3 ? FileText(argv[2]) : std::string());
     NullSink sink;
     InputText in(input, nullptr, nullptr);
     OutputText out(sink);

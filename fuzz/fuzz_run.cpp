@@ -2,7 +2,6 @@
 // run ends; input comes from a fixed text, prd and prr are given. A run that ends within the
 // limit runs again without one (in the fast loop, where the proof of its stack depths holds)
 // and with every instruction on its own: the three must print the same and end alike.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,20 +14,6 @@
 #include "run/text_files.h"
 
 namespace {
-
-class TextSource : public kelpmoor::ByteSource {
- public:
-  explicit TextSource(std::string_view text) : text_(text) {}
-  size_t Read(char* buffer, size_t size) override {
-    size_t count = std::min({size, text_.size(), size_t{7}});
-    std::copy_n(text_.data(), count, buffer);
-    text_.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view text_;
-};
 
 // Keeps a megabyte, then fails, as a full disk does: a program may ask for fields of any
 // width, and a run must end soon all the same.
@@ -58,8 +43,9 @@ struct Ending {
 
 Ending Run(const kelpmoor::Program& program, uint64_t maxSteps, bool ownSteps) {
   using namespace kelpmoor;
-  TextSource inputText("12 -7\r\nabc\n\n x");
-  TextSource prdText("3 4\n");
+  // Blocks of 7 bytes, so that lines and numbers cross them.
+  TextSource inputText("12 -7\r\nabc\n\n x", 7);
+  TextSource prdText("3 4\n", 7);
   SmallSink outputSink;
   SmallSink prrSink;
   Ending ending;

@@ -2,8 +2,10 @@
 // that a program reads and writes as it runs are seen so.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,28 @@ class ByteSource {
   virtual bool Failed() const { return false; }
   // Why the read failed, as the system says it; empty when it does not say.
   virtual std::string FailureReason() const { return {}; }
+};
+
+// A text held in memory, handed out in blocks of at most `blockSize` bytes, so that a reader
+// meets the boundaries between blocks where a test or a fuzz target wants them.
+class TextSource : public ByteSource {
+ public:
+  explicit TextSource(std::string text, size_t blockSize = SIZE_MAX)
+      : text_(std::move(text)), blockSize_(blockSize) {}
+  size_t Read(char* buffer, size_t size) override {
+    ++reads;
+    const size_t count = std::min({size, blockSize_, text_.size() - position_});
+    std::copy_n(text_.data() + position_, count, buffer);
+    position_ += count;
+    return count;
+  }
+  // How many blocks were asked for.
+  int reads = 0;
+
+ private:
+  std::string text_;
+  size_t blockSize_;
+  size_t position_ = 0;
 };
 
 // Bytes a writer has taken but not yet handed to its sink, laid out so that a signal handler

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "run/program.h"
 #include "run/store_layout.h"
@@ -20,6 +21,16 @@ class StepWatcher {
   virtual ~StepWatcher() = default;
   // `step` indexes the program's steps.
   virtual void Executing(size_t step) = 0;
+};
+
+// Counts how often each step runs, in a table as long as the program's steps.
+class StepCounter : public StepWatcher {
+ public:
+  explicit StepCounter(std::vector<uint64_t>& counts) : counts_(counts) {}
+  void Executing(size_t step) override { ++counts_[step]; }
+
+ private:
+  std::vector<uint64_t>& counts_;
 };
 
 struct MachineOptions {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,25 +35,8 @@ TEST(LineReader, EndsALineAtCrLfLoneCrOrLoneLf) {
   for (const auto& [text, lines] : kLineCases) EXPECT_EQ(Lines(text), lines) << text;
 }
 
-// A source that hands out its text in blocks of a fixed size.
-class BlockSource : public ByteSource {
- public:
-  BlockSource(std::string text, size_t block) : text_(std::move(text)), block_(block) {}
-  size_t Read(char* buffer, size_t size) override {
-    const size_t count = std::min({size, block_, text_.size() - at_});
-    std::memcpy(buffer, text_.data() + at_, count);
-    at_ += count;
-    return count;
-  }
-
- private:
-  std::string text_;
-  size_t block_;
-  size_t at_ = 0;
-};
-
 std::vector<std::string> StreamedLines(const std::string& text, size_t block) {
-  BlockSource source(text, block);
+  TextSource source(text, block);
   LineStream stream(source);
   std::vector<std::string> lines;
   std::string_view line;

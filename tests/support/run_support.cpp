@@ -32,28 +32,6 @@ std::string MainProgram(std::string_view body, int globals) {
   return text;
 }
 
-size_t StringSource::Read(char* buffer, size_t size) {
-  ++reads;
-  size_t count = std::min({size, blockSize_, text_.size() - position_});
-  std::copy_n(text_.data() + position_, count, buffer);
-  position_ += count;
-  return count;
-}
-
-namespace {
-
-// Counts how often each step runs.
-class StepCounter : public StepWatcher {
- public:
-  explicit StepCounter(std::vector<uint64_t>& counts) : counts_(counts) {}
-  void Executing(size_t step) override { ++counts_[step]; }
-
- private:
-  std::vector<uint64_t>& counts_;
-};
-
-}  // namespace
-
 ImageRun RunImage(const std::string& image, const ImageRunOptions& options) {
   ImageRun run;
   StepCounter counter(run.counts);

@@ -23,18 +23,10 @@ std::string ImageFromPcode(const std::string& rawPcode);
 std::string MainProgram(std::string_view body, int globals = 4);
 
 // Gives its text in blocks of `blockSize` bytes, so that tests cross block boundaries.
-class StringSource : public ByteSource {
+class StringSource : public TextSource {
  public:
   explicit StringSource(std::string text, size_t blockSize = 1 << 14)
-      : text_(std::move(text)), blockSize_(blockSize) {}
-  size_t Read(char* buffer, size_t size) override;
-  // How many blocks were asked for.
-  int reads = 0;
-
- private:
-  std::string text_;
-  size_t blockSize_;
-  size_t position_ = 0;
+      : TextSource(std::move(text), blockSize) {}
 };
 
 class StringSink : public ByteSink {
