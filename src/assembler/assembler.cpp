@@ -214,6 +214,7 @@ void AssemblyStage(StageContext& context, const StageInput& input) {
   listing.WriteHeader(context.names.BaseName, context.names.SourceName,
                       TimeStamp(context.platform));
   Assembly assembly(context.diagnostics, input, symbols, opcodes, listing);
+  assembly.encoded.Reserve(input.Text.size());
   RunPass(assembly, 1);
   RunPass(assembly, 2);
   listing.Finish();

@@ -1,9 +1,17 @@
 // The first pass's encodings of the code lines that come out the same in the second pass.
 #include "assembler/encoded_lines.h"
 
-#include <limits>
 
 namespace kelpmoor {
+
+namespace {
+// A code line is its instruction and a line end at least; most are two or three times this.
+constexpr size_t kFewestCharsPerLine = 8;
+}  // namespace
+
+void EncodedLines::Reserve(size_t sourceChars) {
+  lines_.reserve(sourceChars / kFewestCharsPerLine);
+}
 
 bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
                              int& listingEntry) {
@@ -11,40 +19,45 @@ bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
   if (found == 0) return false;
   codeBytes = known_[found].CodeBytes;
   listingEntry = known_[found].ListingEntry;
-  lines_.push_back(Line{static_cast<uint32_t>(found), 0, listingEntry});
+  lines_.push_back(static_cast<uint32_t>(found));
   return true;
 }
 
 void EncodedLines::Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                             bool sameInBothPasses) {
-  constexpr size_t kMost = std::numeric_limits<uint32_t>::max();
+  // Numbers from kOwnLine up cannot name a kept encoding.
+  constexpr size_t kMost = kOwnLine - 1;
   if (!sameInBothPasses || codeBytes.size() > kMost || known_.Count() >= kMost) {
-    lines_.push_back(Line{});
+    lines_.push_back(kEncodeAgain);
   } else if (!text.empty()) {
     known_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
-    lines_.push_back(Line{static_cast<uint32_t>(known_.Count()), 0, listingEntry});
+    lines_.push_back(static_cast<uint32_t>(known_.Count()));
   } else {
-    lines_.push_back(Line{0, static_cast<uint32_t>(codeBytes.size()), listingEntry});
+    lines_.push_back(kOwnLine);
+    ownLines_.push_back(OwnLine{static_cast<uint32_t>(codeBytes.size()), listingEntry});
     ownBytes_.append(codeBytes);
   }
 }
 
 void EncodedLines::Rewind() {
-  nextLine_ = lines_.cbegin();
+  nextLine_ = 0;
+  nextOwnLine_ = 0;
   nextBytes_ = 0;
 }
 
 bool EncodedLines::Recall(std::string_view& codeBytes, int& listingEntry) {
-  if (nextLine_ == lines_.cend()) return false;
-  const Line& line = *nextLine_++;
-  if (line.listingEntry < 0) return false;
-  listingEntry = line.listingEntry;
-  if (line.known != 0) {
-    codeBytes = known_[line.known].CodeBytes;
+  if (nextLine_ == lines_.size()) return false;
+  const uint32_t line = lines_[nextLine_++];
+  if (line == kEncodeAgain) return false;
+  if (line != kOwnLine) {
+    codeBytes = known_[line].CodeBytes;
+    listingEntry = known_[line].ListingEntry;
     return true;
   }
-  codeBytes = std::string_view(ownBytes_).substr(nextBytes_, line.byteChars);
-  nextBytes_ += line.byteChars;
+  const OwnLine& own = ownLines_[nextOwnLine_++];
+  codeBytes = std::string_view(ownBytes_).substr(nextBytes_, own.byteChars);
+  nextBytes_ += own.byteChars;
+  listingEntry = own.listingEntry;
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <deque>
+#include <vector>
 
 #include "driver/name_index.h"
 
@@ -29,6 +29,9 @@ class EncodedLines {
   void Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                 bool sameInBothPasses);
 
+  // Makes room for the lines of a source of `sourceChars` characters, so that the table is not
+  // copied as it grows; the room a short source leaves unused is never touched.
+  void Reserve(size_t sourceChars);
   // Goes back to the first line, for the second pass.
   void Rewind();
   // The second pass: the next line's kept encoding; false when the line must be encoded again.
@@ -40,18 +43,22 @@ class EncodedLines {
     std::string CodeBytes;
     int ListingEntry = 0;
   };
-  // A line's kept encoding: the number of an encoding kept under a text, or its own bytes
-  // (the next byteChars of ownBytes_). A listing entry below 0 marks a line encoded again.
-  struct Line {
-    uint32_t known = 0;
+  // A line with its own bytes: the next byteChars of ownBytes_.
+  struct OwnLine {
     uint32_t byteChars = 0;
-    int32_t listingEntry = -1;
+    int32_t listingEntry = 0;
   };
+  // One number per code line, since the table holds every line of the source: the encoding
+  // kept under a text (1 and up), kOwnLine for the next of ownLines_, or kEncodeAgain.
+  static constexpr uint32_t kEncodeAgain = 0;
+  static constexpr uint32_t kOwnLine = UINT32_MAX;
   NumberedEntries<Encoding> known_;
-  std::deque<Line> lines_;
+  std::vector<uint32_t> lines_;
+  std::vector<OwnLine> ownLines_;
   std::string ownBytes_;
   // Where the second pass is; lines are only added in the first.
-  std::deque<Line>::const_iterator nextLine_ = lines_.cbegin();
+  size_t nextLine_ = 0;
+  size_t nextOwnLine_ = 0;
   size_t nextBytes_ = 0;
 };
 
