@@ -128,8 +128,9 @@ LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
   if (assembly.AssemblyPass == 2) {
     if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code, {});
   } else {
-    const std::string_view text =
-        EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
+    // The text keeps its leading blanks: they do not change the encoding, and lines written
+    // alike are met far more often than trimming them would save entries.
+    const std::string_view text = EncodedByTextAlone(code) ? code.instruction : std::string_view();
     if (text.empty() || !assembly.encoded.TakeKnown(text, codeBytes, listingEntry)) {
       return EncodeAgain(assembly, code, text);
     }

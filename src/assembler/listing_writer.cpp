@@ -18,25 +18,22 @@ std::string_view NameField(std::string_view listingName) {
   return listingName.substr(0, ListingNameWidth);
 }
 
-// The columns of a row before its source line, built in place: the fields all fit there (an
-// address has at most eight digits), so a row reaches the output in two pieces.
+// The columns of a row before its source line, built in the writer's row text, which each
+// row starts again from blanks: the fields all fit there (an address has at most eight
+// digits), so a row reaches the output in one piece.
 class RowFields {
  public:
-  RowFields() { std::fill(std::begin(text_), std::end(text_), Blank); }
-  // Puts the field at its column; the row reaches at least its end.
+  // Blanks up to column `endColumn` (not included).
+  RowFields(std::string& row, size_t endColumn) : row_(row) { row_.assign(endColumn - 1, Blank); }
+  // Puts the field at its column, within the blanks.
   void Place(size_t column, std::string_view field) {
-    std::copy(field.begin(), field.end(), text_ + column - 1);
-    end_ = std::max(end_, column - 1 + field.size());
+    std::copy(field.begin(), field.end(), row_.begin() + static_cast<ptrdiff_t>(column - 1));
   }
   // Puts an address, in four hexadecimal digits or more, at the start of the row.
-  void PlaceAddress(int32_t address) { end_ = std::max(end_, WriteHexDigits(text_, address, 4)); }
-  // The row up to its last field, or padded to where the source line starts.
-  std::string_view Fields() const { return {text_, end_}; }
-  std::string_view PaddedFields() const { return {text_, sizeof text_}; }
+  void PlaceAddress(int32_t address) { WriteHexDigits(row_.data(), address, 4); }
 
  private:
-  char text_[SourceLineColumn - 1];
-  size_t end_ = 0;
+  std::string& row_;
 };
 
 }  // namespace
@@ -85,18 +82,19 @@ void ListingWriter::WriteCodeLine(int32_t address, std::string_view listingName,
     WriteNoByteRow(NameField(listingName), line);
     return;
   }
-  RowFields first;
+  RowFields first(row_, SourceLineColumn);
   first.PlaceAddress(address);
   first.Place(ListingNameColumn, NameField(listingName));
   first.Place(CodeBytesColumn, codeBytes.substr(0, kCharsPerRow));
-  out_.Put(first.PaddedFields());
-  out_.Line(line);
+  row_.append(line);
+  out_.Line(row_);
   if (codeBytes.size() <= kCharsPerRow) return;
   for (size_t start = kCharsPerRow; start < codeBytes.size(); start += kCharsPerRow) {
-    RowFields next;
+    const std::string_view bytes = codeBytes.substr(start, kCharsPerRow);
+    RowFields next(row_, CodeBytesColumn + bytes.size());
     next.PlaceAddress(AdvanceAddress(address, start / kCharsPerByte));
-    next.Place(CodeBytesColumn, codeBytes.substr(start, kCharsPerRow));
-    out_.Line(next.Fields());
+    next.Place(CodeBytesColumn, bytes);
+    out_.Line(row_);
   }
   BlankPending = true;
 }

@@ -50,6 +50,8 @@ class ListingWriter {
   void WriteNoByteRow(std::string_view listingName, std::string_view line);
 
   TextOutput& out_;
+  // The code row being written, kept so that its storage serves every row.
+  std::string row_;
 };
 
 // The address `bytes` further on, with the 32-bit wrap of the location counter.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,42 @@ namespace kelpmoor {
 struct NameHash {
   using is_transparent = void;
   size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The hash of the numbered tables' index, which the assembler computes for every line it
+// reads: names and instruction texts are short, so they are read eight bytes at a time rather
+// than a byte at a time as std::hash does. Nothing depends on the order it gives.
+struct ShortNameHash {
+  size_t operator()(std::string_view name) const {
+    const char* text = name.data();
+    const size_t size = name.size();
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+    if (size >= 8) {
+      for (size_t at = 0; at + 8 < size; at += 8) hash = Mix(hash, Load<uint64_t>(text + at));
+      // The last eight bytes, which may overlap the word before.
+      hash = Mix(hash, Load<uint64_t>(text + size - 8));
+    } else if (size >= 4) {
+      hash = Mix(hash, uint64_t{Load<uint32_t>(text)} << 32 | Load<uint32_t>(text + size - 4));
+    } else if (size > 0) {
+      hash = Mix(hash, uint64_t{Byte(text[0])} << 16 | uint64_t{Byte(text[size / 2])} << 8 |
+                           Byte(text[size - 1]));
+    }
+    return static_cast<size_t>(Mix(hash, size));
+  }
+
+ private:
+  template <typename Word>
+  static Word Load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  static uint64_t Byte(char c) { return static_cast<unsigned char>(c); }
+  // The index takes the low bits, so the high bits of each product are folded down into them.
+  static uint64_t Mix(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+    return hash ^ (hash >> 31);
+  }
 };
 
 // A map from names to values, searched by string_view.
@@ -37,7 +75,7 @@ class NumberedEntries {
   // Appends an entry; its number.
   size_t Append(Entry entry) {
     const size_t number = entries_.size();
-    const size_t hash = NameHash{}(entry.Name);
+    const size_t hash = ShortNameHash{}(entry.Name);
     entries_.push_back(std::move(entry));
     // Numbers only grow, so the entry appended last is always the newest of its name.
     Slot& slot = slots_[SlotOf(entries_.back().Name, hash)];
@@ -48,7 +86,7 @@ class NumberedEntries {
   }
   // The number of the newest entry with the name, or 0.
   size_t FindNewest(std::string_view name) const {
-    return slots_[SlotOf(name, NameHash{}(name))].number;
+    return slots_[SlotOf(name, ShortNameHash{}(name))].number;
   }
   // The entry with a number from 1 to Count().
   const Entry& operator[](size_t number) const { return entries_[number]; }

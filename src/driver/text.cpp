@@ -2,6 +2,7 @@
 #include "driver/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <limits>
 
@@ -41,16 +42,12 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 
 // Writes the hexadecimal digits of the bits, at least `minimumDigits` of them, to `out` (room
-// for eight); their count.
+// for eight); their count. The digits go straight to `out`, last first, since listings write
+// an address on every row.
 size_t WriteHexOf(char* out, uint32_t bits, int minimumDigits) {
-  char digits[8];
-  int count = 0;
-  do {
-    digits[7 - count++] = kHex[bits & 0xF];
-    bits >>= 4;
-  } while (bits != 0);
-  while (count < minimumDigits && count < 8) digits[7 - count++] = '0';
-  std::copy(digits + 8 - count, digits + 8, out);
+  const int needed = std::max(1, (static_cast<int>(std::bit_width(bits)) + 3) / 4);
+  const int count = std::max(needed, std::min(minimumDigits, 8));
+  for (int i = count - 1; i >= 0; --i, bits >>= 4) out[i] = kHex[bits & 0xF];
   return static_cast<size_t>(count);
 }
 
