@@ -102,8 +102,9 @@ void HandleLabel(Assembly& assembly, std::string_view label) {
   assembly.LocationCounter = firstAddress;
 }
 
-// Encodes the line; in the first pass it is kept for the second, under `text` when its
-// encoding follows from that text alone.
+// Encodes the line and keeps its encoding under `text` where it follows from that text alone:
+// in the first pass for the second as well, in the second for its later lines, once it has
+// reported nothing.
 LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view text) {
   EncodingState& state = assembly.encoding;
   state.AssemblyPass = assembly.AssemblyPass;
@@ -113,27 +114,32 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view 
   state.ListingName.clear();
   state.ListingEntry = 0;
   state.SameInBothPasses = true;
+  const size_t reportsBefore = assembly.diagnostics.ReportCount();
   if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
   if (assembly.AssemblyPass == 1) {
     assembly.encoded.Remember(text, state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
+  } else if (!text.empty() && assembly.diagnostics.ReportCount() == reportsBefore) {
+    assembly.encoded.RememberAgain(text, state.CodeBytes, state.ListingEntry);
   }
   return {state.CodeBytes, state.ListingName};
 }
 
 // The first pass encodes an instruction text met before as it did then; the second takes the
-// first pass's encoding of a line where it holds for both.
+// first pass's encoding of a line where it holds for both, and otherwise encodes a text met
+// before in the second pass as it did then.
 LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
+  // The text keeps its leading blanks: they do not change the encoding, and lines written
+  // alike are met far more often than trimming them would save entries.
+  const std::string_view text = EncodedByTextAlone(code) ? code.instruction : std::string_view();
   std::string_view codeBytes;
   int listingEntry = 0;
   if (assembly.AssemblyPass == 2) {
-    if (!assembly.encoded.Recall(codeBytes, listingEntry)) return EncodeAgain(assembly, code, {});
-  } else {
-    // The text keeps its leading blanks: they do not change the encoding, and lines written
-    // alike are met far more often than trimming them would save entries.
-    const std::string_view text = EncodedByTextAlone(code) ? code.instruction : std::string_view();
-    if (text.empty() || !assembly.encoded.TakeKnown(text, codeBytes, listingEntry)) {
+    if (!assembly.encoded.Recall(codeBytes, listingEntry) &&
+        (text.empty() || !assembly.encoded.TakeKnownAgain(text, codeBytes, listingEntry))) {
       return EncodeAgain(assembly, code, text);
     }
+  } else if (text.empty() || !assembly.encoded.TakeKnown(text, codeBytes, listingEntry)) {
+    return EncodeAgain(assembly, code, text);
   }
   return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
 }

@@ -23,6 +23,20 @@ bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
   return true;
 }
 
+bool EncodedLines::TakeKnownAgain(std::string_view text, std::string_view& codeBytes,
+                                  int& listingEntry) const {
+  const size_t found = known_.FindNewest(text);
+  if (found == 0) return false;
+  codeBytes = known_[found].CodeBytes;
+  listingEntry = known_[found].ListingEntry;
+  return true;
+}
+
+void EncodedLines::RememberAgain(std::string_view text, std::string_view codeBytes,
+                                 int listingEntry) {
+  known_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
+}
+
 void EncodedLines::Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                             bool sameInBothPasses) {
   // Numbers from kOwnLine up cannot name a kept encoding.

@@ -36,6 +36,12 @@ class EncodedLines {
   void Rewind();
   // The second pass: the next line's kept encoding; false when the line must be encoded again.
   bool Recall(std::string_view& codeBytes, int& listingEntry);
+  // The second pass, for a line it encodes again: the encoding kept under its instruction text;
+  // false when there is none. No name changes its value in the second pass, so a text that
+  // reads names and reports nothing there encodes the same on every line of it.
+  bool TakeKnownAgain(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
+  // The second pass: keeps the encoding of an instruction text that reported nothing.
+  void RememberAgain(std::string_view text, std::string_view codeBytes, int listingEntry);
 
  private:
   struct Encoding {

@@ -10,6 +10,7 @@ namespace kelpmoor {
 void Diagnostics::ReportError(std::string_view message) {
   WriteLine(message);
   errorFlag_ = true;
+  ++reportCount_;
 }
 
 void Diagnostics::WriteLine(std::string_view text) {

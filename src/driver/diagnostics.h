@@ -1,6 +1,7 @@
 // The run's error reports: one console line per error, and the flag that decides the exit code.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "driver/platform.h"
@@ -24,12 +25,16 @@ class Diagnostics {
 
   bool ErrorFlag() const { return errorFlag_; }
 
+  // The number of errors reported so far, so that a caller can tell whether a step reported.
+  size_t ReportCount() const { return reportCount_; }
+
   // 1 when an error was reported, 0 otherwise.
   int ExitCode() const { return errorFlag_ ? 1 : 0; }
 
  private:
   Platform& platform_;
   bool errorFlag_ = false;
+  size_t reportCount_ = 0;
 };
 
 }  // namespace kelpmoor

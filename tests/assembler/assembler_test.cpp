@@ -216,6 +216,24 @@ TEST(AssemblyStage, ARepeatedInstructionIsEncodedAnewWhenItReadsANameOrReports) 
   EXPECT_EQ(Fields(rows[5]), "000E    ldci b  4E 05");
 }
 
+// No name changes its value in the second pass, so there a repeated text that reads a name
+// takes the encoding of its first line; one that reports there still reports on every line.
+TEST(AssemblyStage, TheSecondPassGivesARepeatedTextThatReadsANameItsFinalValueEachTime) {
+  RunResult result = Assemble(P4b({"        ldci    l9", "        ujp     l9", "        ldci    l9",
+                                   "        ujp     l9", "        ldci    nowhere",
+                                   "        ldci    nowhere", "l9      retp"}));
+  EXPECT_EQ(result.exitCode, 1);
+  const std::string nowhere = "Crashed nowhere -> nowhere\r\n";
+  EXPECT_EQ(result.Console(), "Crashed l9 -> l9\r\nCrashed l9 -> l9\r\n" + nowhere + nowhere +
+                                  nowhere + nowhere);
+  std::vector<std::string> fields;
+  for (const std::string& row : BodyRows(result)) fields.push_back(Fields(row));
+  EXPECT_EQ(fields, (std::vector<std::string>{
+                        "0000    ldci b  4E 0E", "0002    ujp     7D 00 0E", "0005    ldci b  4E 0E",
+                        "0007    ujp     7D 00 0E", "000A    ldci b  4E 00", "000C    ldci b  4E 00",
+                        "000E    retp    6F"}));
+}
+
 TEST(AssemblyStage, TheSymbolTableGrowsBeyondSixteenThousandEntries) {
   std::vector<std::string> lines;
   const int labels = 20000;
