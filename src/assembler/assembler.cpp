@@ -1,6 +1,7 @@
 // The assembly stage: the two-pass assembler from .p4b to the .lst listing.
 #include "assembler/assembler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assembler/encoded_lines.h"
@@ -84,7 +85,11 @@ void HandleDefine(Assembly& assembly, std::string_view line) {
     return;
   }
   int32_t shown = name.empty() ? 0 : SymbolValue(assembly.symbols, assembly.diagnostics, name);
-  assembly.listing.WriteDefine(std::string(8, Blank) + HexDigits(shown, 4), line);
+  // The value stands in the listing name's place, after eight blanks.
+  char shownField[8 + 8];
+  std::fill_n(shownField, 8, Blank);
+  const size_t digits = WriteHexDigits(shownField + 8, shown, 4);
+  assembly.listing.WriteDefine(std::string_view(shownField, 8 + digits), line);
 }
 
 // Pass 1 gives the label its address; pass 2 checks that the label is met there again, and
@@ -124,23 +129,21 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view 
   return {state.CodeBytes, state.ListingName};
 }
 
-// The first pass encodes an instruction text met before as it did then; the second takes the
-// first pass's encoding of a line where it holds for both, and otherwise encodes a text met
-// before in the second pass as it did then.
+// The second pass takes the first pass's encoding of a line where it holds for both; otherwise
+// each pass encodes an instruction text that it met before as it did then.
 LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
-  // The text keeps its leading blanks: they do not change the encoding, and lines written
-  // alike are met far more often than trimming them would save entries.
-  const std::string_view text = EncodedByTextAlone(code) ? code.instruction : std::string_view();
   std::string_view codeBytes;
   int listingEntry = 0;
-  if (assembly.AssemblyPass == 2) {
-    if (!assembly.encoded.Recall(codeBytes, listingEntry) &&
-        (text.empty() || !assembly.encoded.TakeKnownAgain(text, codeBytes, listingEntry))) {
-      return EncodeAgain(assembly, code, text);
-    }
-  } else if (text.empty() || !assembly.encoded.TakeKnown(text, codeBytes, listingEntry)) {
-    return EncodeAgain(assembly, code, text);
+  const bool secondPass = assembly.AssemblyPass == 2;
+  if (secondPass && assembly.encoded.Recall(codeBytes, listingEntry)) {
+    return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
   }
+  const std::string_view text =
+      EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
+  const bool known = !text.empty() && (secondPass
+                                           ? assembly.encoded.TakeKnownAgain(text, codeBytes, listingEntry)
+                                           : assembly.encoded.TakeKnown(text, codeBytes, listingEntry));
+  if (!known) return EncodeAgain(assembly, code, text);
   return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
 }
 

@@ -2,6 +2,7 @@
 #include "driver/text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -16,7 +17,10 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 }
 
 std::string_view TrimLeadingBlanks(std::string_view text) {
+  // Except that instructions are indented by eight blanks, passed over in one comparison.
+  constexpr std::string_view kEightBlanks = "        ";
   size_t start = 0;
+  while (text.substr(start, kEightBlanks.size()) == kEightBlanks) start += kEightBlanks.size();
   while (start < text.size() && text[start] == Blank) ++start;
   return text.substr(start);
 }
@@ -41,13 +45,29 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
+// The two digits of every byte, so that a number is written a byte at a time.
+constexpr std::array<char, 512> kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = kHex[byte >> 4];
+    pairs[2 * byte + 1] = kHex[byte & 0xF];
+  }
+  return pairs;
+}();
+
 // Writes the hexadecimal digits of the bits, at least `minimumDigits` of them, to `out` (room
 // for eight); their count. The digits go straight to `out`, last first, since listings write
 // an address on every row.
 size_t WriteHexOf(char* out, uint32_t bits, int minimumDigits) {
   const int needed = std::max(1, (static_cast<int>(std::bit_width(bits)) + 3) / 4);
   const int count = std::max(needed, std::min(minimumDigits, 8));
-  for (int i = count - 1; i >= 0; --i, bits >>= 4) out[i] = kHex[bits & 0xF];
+  int end = count;
+  for (; end >= 2; end -= 2, bits >>= 8) {
+    const char* pair = &kHexPairs[2 * (bits & 0xFF)];
+    out[end - 2] = pair[0];
+    out[end - 1] = pair[1];
+  }
+  if (end == 1) out[0] = kHex[bits & 0xF];
   return static_cast<size_t>(count);
 }
 
