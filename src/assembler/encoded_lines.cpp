@@ -1,4 +1,4 @@
-// The first pass's encodings of the code lines that come out the same in the second pass.
+// The encodings of code lines that a pass keeps, so that it or the next encodes them only once.
 #include "assembler/encoded_lines.h"
 
 
@@ -13,23 +13,27 @@ void EncodedLines::Reserve(size_t sourceChars) {
   lines_.reserve(sourceChars / kFewestCharsPerLine);
 }
 
+size_t EncodedLines::FindKnown(std::string_view text, std::string_view& codeBytes,
+                               int& listingEntry) const {
+  const size_t found = known_.FindNewest(text);
+  if (found != 0) {
+    codeBytes = known_[found].CodeBytes;
+    listingEntry = known_[found].ListingEntry;
+  }
+  return found;
+}
+
 bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
                              int& listingEntry) {
-  const size_t found = known_.FindNewest(text);
+  const size_t found = FindKnown(text, codeBytes, listingEntry);
   if (found == 0) return false;
-  codeBytes = known_[found].CodeBytes;
-  listingEntry = known_[found].ListingEntry;
   lines_.push_back(static_cast<uint32_t>(found));
   return true;
 }
 
 bool EncodedLines::TakeKnownAgain(std::string_view text, std::string_view& codeBytes,
                                   int& listingEntry) const {
-  const size_t found = known_.FindNewest(text);
-  if (found == 0) return false;
-  codeBytes = known_[found].CodeBytes;
-  listingEntry = known_[found].ListingEntry;
-  return true;
+  return FindKnown(text, codeBytes, listingEntry) != 0;
 }
 
 void EncodedLines::RememberAgain(std::string_view text, std::string_view codeBytes,

@@ -1,4 +1,4 @@
-// The first pass's encodings of the code lines that come out the same in the second pass.
+// The encodings of code lines that a pass keeps, so that it or the next encodes them only once.
 #pragma once
 
 #include <cstddef>
@@ -17,11 +17,13 @@ namespace kelpmoor {
 //
 // Most instructions of a program are written many times over ("lodi 0 5"), and a text that
 // reads no name always encodes the same way: such an encoding is kept once under its text,
-// and every line of the text takes it from there.
+// and every line of the text takes it from there. The second pass keeps the texts that read
+// names in the same way for itself.
 class EncodedLines {
  public:
   // The first pass: the encoding kept under an instruction text; false when there is none.
-  // When there is one, it is the next line's. The bytes stay valid until the next Remember.
+  // When there is one, it is the next line's. The bytes stay valid until the next Remember or
+  // RememberAgain.
   bool TakeKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry);
   // The first pass: keeps the encoding of the next code line; the second pass encodes the line
   // again when it does not come out the same in both. A text, when given, is the instruction
@@ -49,6 +51,9 @@ class EncodedLines {
     std::string CodeBytes;
     int ListingEntry = 0;
   };
+  // The number of the encoding kept under the text, with its bytes and entry; 0 when none.
+  size_t FindKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
+
   // A line with its own bytes: the next byteChars of ownBytes_.
   struct OwnLine {
     uint32_t byteChars = 0;
