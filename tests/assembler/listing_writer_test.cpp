@@ -59,6 +59,19 @@ TEST_F(ListingWriterTest, MoreThanTenBytesGoOnInContinuationRowsAndOweAnEmptyRow
                     }));
 }
 
+// Every row is built in the same text: nothing of a wider row before it shows in a row.
+TEST_F(ListingWriterTest, ARowShowsNothingOfTheWiderRowBeforeIt) {
+  listing.WriteCodeLine(0x12345678, "lodx bbw", Bytes(12), "l7      lca     12 12 'abcdefghijk'");
+  listing.WriteCodeLine(0x10, "ujp", "7D ", "x");
+  EXPECT_EQ(Text(), CrLfLines({
+                        "12345678lodx bbw00 01 02 03 04 05 06 07 08 09   l7      lca     12 12 "
+                        "'abcdefghijk'",
+                        "12345682        0A 0B ",
+                        "",
+                        "0010    ujp     7D                              x",
+                    }));
+}
+
 TEST_F(ListingWriterTest, ElevenBytesGiveOneContinuationRowOfOneByte) {
   listing.WriteCodeLine(0x4C, "", Bytes(11), "d5      ldc     80 2 ( 0 79 )");
   listing.Finish();
