@@ -119,11 +119,17 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view 
   state.ListingName.clear();
   state.ListingEntry = 0;
   state.SameInBothPasses = true;
+  state.NamesLookedUp.clear();
   const size_t reportsBefore = assembly.diagnostics.ReportCount();
   if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
+  const bool keptByText = !text.empty() && assembly.diagnostics.ReportCount() == reportsBefore;
   if (assembly.AssemblyPass == 1) {
     assembly.encoded.Remember(text, state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
-  } else if (!text.empty() && assembly.diagnostics.ReportCount() == reportsBefore) {
+    if (keptByText && !state.SameInBothPasses) {
+      assembly.encoded.RememberWithNames(text, state.CodeBytes, state.ListingEntry,
+                                         state.NamesLookedUp, assembly.symbols);
+    }
+  } else if (keptByText) {
     assembly.encoded.RememberAgain(text, state.CodeBytes, state.ListingEntry);
   }
   return {state.CodeBytes, state.ListingName};
@@ -140,9 +146,12 @@ LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
   }
   const std::string_view text =
       EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
-  const bool known = !text.empty() && (secondPass
-                                           ? assembly.encoded.TakeKnownAgain(text, codeBytes, listingEntry)
-                                           : assembly.encoded.TakeKnown(text, codeBytes, listingEntry));
+  EncodedLines& kept = assembly.encoded;
+  const bool known =
+      !text.empty() &&
+      (secondPass ? kept.TakeKnownAgain(text, codeBytes, listingEntry)
+                  : kept.TakeKnown(text, codeBytes, listingEntry) ||
+                        kept.TakeKnownWithNames(text, assembly.symbols, codeBytes, listingEntry));
   if (!known) return EncodeAgain(assembly, code, text);
   return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
 }

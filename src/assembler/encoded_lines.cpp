@@ -41,6 +41,39 @@ void EncodedLines::RememberAgain(std::string_view text, std::string_view codeByt
   known_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
 }
 
+bool EncodedLines::NamesStillHold(const EncodingWithNames& kept, const SymbolTable& symbols) {
+  for (const NameLookUp& name : kept.names) {
+    if (symbols.FindNewest(std::string_view(kept.Name).substr(name.at, name.size)) != name.entry)
+      return false;
+  }
+  return true;
+}
+
+bool EncodedLines::TakeKnownWithNames(std::string_view text, const SymbolTable& symbols,
+                                      std::string_view& codeBytes, int& listingEntry) {
+  const size_t found = knownWithNames_.FindNewest(text);
+  if (found == 0 || !NamesStillHold(knownWithNames_[found], symbols)) return false;
+  codeBytes = knownWithNames_[found].CodeBytes;
+  listingEntry = knownWithNames_[found].ListingEntry;
+  lines_.push_back(kEncodeAgain);
+  return true;
+}
+
+void EncodedLines::RememberWithNames(std::string_view text, std::string_view codeBytes,
+                                     int listingEntry, const std::vector<std::string_view>& names,
+                                     const SymbolTable& symbols) {
+  EncodingWithNames kept{std::string(text), std::string(codeBytes), listingEntry, {}};
+  for (std::string_view name : names) {
+    const int entry = symbols.FindNewest(name);
+    const bool inText = name.data() >= text.data() &&
+                        name.data() + name.size() <= text.data() + text.size();
+    if (entry == 0 || symbols[entry].Class == SymbolClass::Alias || !inText) return;
+    kept.names.push_back(NameLookUp{static_cast<uint32_t>(name.data() - text.data()),
+                                    static_cast<uint32_t>(name.size()), entry});
+  }
+  knownWithNames_.Append(std::move(kept));
+}
+
 void EncodedLines::Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                             bool sameInBothPasses) {
   // Numbers from kOwnLine up cannot name a kept encoding.

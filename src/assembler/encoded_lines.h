@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/name_index.h"
+#include "opcodes/symbol_table.h"
 
 namespace kelpmoor {
 
@@ -17,8 +18,9 @@ namespace kelpmoor {
 //
 // Most instructions of a program are written many times over ("lodi 0 5"), and a text that
 // reads no name always encodes the same way: such an encoding is kept once under its text,
-// and every line of the text takes it from there. The second pass keeps the texts that read
-// names in the same way for itself.
+// and every line of the text takes it from there. Each pass keeps the texts that read names
+// in the same way for itself: the first for as long as those names keep their entries, the
+// second for good.
 class EncodedLines {
  public:
   // The first pass: the encoding kept under an instruction text; false when there is none.
@@ -30,6 +32,17 @@ class EncodedLines {
   // text the encoding follows from alone.
   void Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                 bool sameInBothPasses);
+
+  // The first pass: the encoding kept under a text that read names, while each of them still
+  // leads to the entry it led to then; false when there is none. When there is one, it is the
+  // next line's, which the second pass encodes again.
+  bool TakeKnownWithNames(std::string_view text, const SymbolTable& symbols,
+                          std::string_view& codeBytes, int& listingEntry);
+  // The first pass: keeps the encoding of a text that reported nothing and looked up the given
+  // names (views of the text), unless one of them leads to an alias, whose value may change
+  // with the other names of its chain.
+  void RememberWithNames(std::string_view text, std::string_view codeBytes, int listingEntry,
+                         const std::vector<std::string_view>& names, const SymbolTable& symbols);
 
   // Makes room for the lines of a source of `sourceChars` characters, so that the table is not
   // copied as it grows; the room a short source leaves unused is never touched.
@@ -51,6 +64,22 @@ class EncodedLines {
     std::string CodeBytes;
     int ListingEntry = 0;
   };
+  // A name that an encoding looked up: its place in the text and the entry it led to, which
+  // never changes once appended.
+  struct NameLookUp {
+    uint32_t at = 0;
+    uint32_t size = 0;
+    int entry = 0;
+  };
+  struct EncodingWithNames {
+    std::string Name;
+    std::string CodeBytes;
+    int ListingEntry = 0;
+    std::vector<NameLookUp> names;
+  };
+  // Whether every name the encoding looked up leads to the same entry still.
+  static bool NamesStillHold(const EncodingWithNames& kept, const SymbolTable& symbols);
+
   // The number of the encoding kept under the text, with its bytes and entry; 0 when none.
   size_t FindKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
 
@@ -64,6 +93,7 @@ class EncodedLines {
   static constexpr uint32_t kEncodeAgain = 0;
   static constexpr uint32_t kOwnLine = UINT32_MAX;
   NumberedEntries<Encoding> known_;
+  NumberedEntries<EncodingWithNames> knownWithNames_;
   std::vector<uint32_t> lines_;
   std::vector<OwnLine> ownLines_;
   std::string ownBytes_;

@@ -75,6 +75,7 @@ int32_t NextOperandValue(EncodingState& state, const OperandScope& scope,
   state.operands.NextOperandToken();
   const std::string_view token = state.operands.OperandToken;
   if (OperandIsName(token)) state.SameInBothPasses = false;
+  if (OperandLooksUpName(scope, token, kinds, index)) state.NamesLookedUp.push_back(token);
   return OperandValue(scope, token, kinds, index);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/diagnostics.h"
 #include "driver/text.h"
@@ -32,6 +33,9 @@ struct EncodingState {
   // Whether the line comes out the same in either pass: it read no name and reported nothing.
   // The caller sets it before the line.
   bool SameInBothPasses = true;
+  // The names whose values the line looked up, in order (views of the line). The caller
+  // empties it before the line.
+  std::vector<std::string_view> NamesLookedUp{};
 };
 
 // Encodes the instruction `mnemonic` with the operands in state.operands.OperandText: finds

@@ -87,6 +87,15 @@ bool OperandIsName(std::string_view token) {
   return !token.empty() && token.front() != '\'' && !BeginsWithNumber(token);
 }
 
+bool OperandLooksUpName(const OperandScope& scope, std::string_view token,
+                        std::string_view kindLetters, int index) {
+  if (!OperandIsName(token)) return false;
+  size_t position = static_cast<size_t>(index - 1);
+  bool upperCaseKind = index >= 1 && position < kindLetters.size() &&
+                       kindLetters[position] >= 'A' && kindLetters[position] <= 'Z';
+  return scope.AssemblyPass != 1 || !upperCaseKind;
+}
+
 int32_t OperandValue(const OperandScope& scope, std::string_view token,
                      std::string_view kindLetters, int index) {
   if (!OperandIsName(token)) {
@@ -94,10 +103,7 @@ int32_t OperandValue(const OperandScope& scope, std::string_view token,
     if (token.front() == '\'') return token.size() > 1 ? static_cast<unsigned char>(token[1]) : 0;
     return ReadDecimal(token);
   }
-  size_t position = static_cast<size_t>(index - 1);
-  bool upperCaseKind = index >= 1 && position < kindLetters.size() &&
-                       kindLetters[position] >= 'A' && kindLetters[position] <= 'Z';
-  if (scope.AssemblyPass == 1 && upperCaseKind) return 0;
+  if (!OperandLooksUpName(scope, token, kindLetters, index)) return 0;
   return SymbolValue(scope.symbols, scope.diagnostics, token);
 }
 

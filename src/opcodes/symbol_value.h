@@ -27,6 +27,11 @@ struct OperandScope {
 // nor a number.
 bool OperandIsName(std::string_view token);
 
+// Whether an operand token's value is looked up in the symbol table: a name, but not in pass
+// 1 in an operand of an upper-case kind. `kindLetters` and `index` are as for OperandValue.
+bool OperandLooksUpName(const OperandScope& scope, std::string_view token,
+                        std::string_view kindLetters, int index);
+
 // The value of an operand token: empty 0; a quoted character its code (a lone quote 0); a
 // number its rounded value; otherwise a name. `kindLetters` are the instruction's operand
 // kinds and `index` the 1-based position of this operand among them.

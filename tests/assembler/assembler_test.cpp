@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,10 +229,23 @@ TEST(AssemblyStage, TheSecondPassGivesARepeatedTextThatReadsANameItsFinalValueEa
                                   nowhere + nowhere);
   std::vector<std::string> fields;
   for (const std::string& row : BodyRows(result)) fields.push_back(Fields(row));
-  EXPECT_EQ(fields, (std::vector<std::string>{
-                        "0000    ldci b  4E 0E", "0002    ujp     7D 00 0E", "0005    ldci b  4E 0E",
-                        "0007    ujp     7D 00 0E", "000A    ldci b  4E 00", "000C    ldci b  4E 00",
-                        "000E    retp    6F"}));
+  EXPECT_EQ(fields, (std::vector<std::string>{"0000    ldci b  4E 0E", "0002    ujp     7D 00 0E",
+                                              "0005    ldci b  4E 0E", "0007    ujp     7D 00 0E",
+                                              "000A    ldci b  4E 00", "000C    ldci b  4E 00",
+                                              "000E    retp    6F"}));
+}
+
+// The first pass encodes a repeated text that reads a name as before only while the name
+// leads to the same entry: a newer definition, also one reached through an alias, is read.
+TEST(AssemblyStage, TheFirstPassReadsANameAgainOnceItIsDefinedAnew) {
+  RunResult result = Assemble(P4b({"define  n       5", "define  a       n", "        ldci    n",
+                                   "        ldci    a", "define  n       70000", "        ldci    n",
+                                   "        ldci    a", "l1      retp"}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.Console(), "Lost label synchronisation l1\r\n");
+  const std::vector<std::string> rows = BodyRows(result);
+  // Two bytes and then five for each text in the first pass, five for all four in the second.
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "FAILED l1 was 000E now 0014"), 1);
 }
 
 TEST(AssemblyStage, TheSymbolTableGrowsBeyondSixteenThousandEntries) {
