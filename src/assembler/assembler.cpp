@@ -52,7 +52,8 @@ struct CodeLine {
   bool constantLine = false;
 };
 
-// Whether the line's encoding follows from its instruction text alone, when it reads no name.
+// Whether the line's encoding follows from its instruction text alone, when it reads no name
+// (or, within a pass, from the text and the entries its names lead to).
 bool EncodedByTextAlone(const CodeLine& code) {
   return code.hasInstruction && !code.constantLine;
 }
@@ -122,14 +123,14 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view 
   state.NamesLookedUp.clear();
   const size_t reportsBefore = assembly.diagnostics.ReportCount();
   if (code.hasInstruction) AssembleLine(state, code.instruction, code.constantLine);
-  const bool keptByText = !text.empty() && assembly.diagnostics.ReportCount() == reportsBefore;
+  const bool keptUnderText = !text.empty() && assembly.diagnostics.ReportCount() == reportsBefore;
   if (assembly.AssemblyPass == 1) {
     assembly.encoded.Remember(text, state.CodeBytes, state.ListingEntry, state.SameInBothPasses);
-    if (keptByText && !state.SameInBothPasses) {
+    if (keptUnderText && !state.SameInBothPasses) {
       assembly.encoded.RememberWithNames(text, state.CodeBytes, state.ListingEntry,
                                          state.NamesLookedUp, assembly.symbols);
     }
-  } else if (keptByText) {
+  } else if (keptUnderText) {
     assembly.encoded.RememberAgain(text, state.CodeBytes, state.ListingEntry);
   }
   return {state.CodeBytes, state.ListingName};

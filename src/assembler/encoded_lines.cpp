@@ -1,7 +1,6 @@
 // The encodings of code lines that a pass keeps, so that it or the next encodes them only once.
 #include "assembler/encoded_lines.h"
 
-
 namespace kelpmoor {
 
 namespace {

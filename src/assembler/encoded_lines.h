@@ -24,8 +24,7 @@ namespace kelpmoor {
 class EncodedLines {
  public:
   // The first pass: the encoding kept under an instruction text; false when there is none.
-  // When there is one, it is the next line's. The bytes stay valid until the next Remember or
-  // RememberAgain.
+  // When there is one, it is the next line's. The bytes stay valid until an encoding is kept.
   bool TakeKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry);
   // The first pass: keeps the encoding of the next code line; the second pass encodes the line
   // again when it does not come out the same in both. A text, when given, is the instruction
