@@ -12,14 +12,27 @@ void EncodedLines::Reserve(size_t sourceChars) {
   lines_.reserve(sourceChars / kFewestCharsPerLine);
 }
 
-size_t EncodedLines::FindKnown(std::string_view text, std::string_view& codeBytes,
-                               int& listingEntry) const {
+// Every line of the first pass comes through here.
+inline size_t EncodedLines::FindKnown(std::string_view text, std::string_view& codeBytes,
+                                      int& listingEntry) const {
   const size_t found = known_.FindNewest(text);
   if (found != 0) {
-    codeBytes = known_[found].CodeBytes;
-    listingEntry = known_[found].ListingEntry;
+    codeBytes = BytesOf(codes_[found]);
+    listingEntry = codes_[found].listingEntry;
   }
   return found;
+}
+
+bool EncodedLines::Keep(std::string_view text, std::string_view codeBytes, int listingEntry) {
+  // Numbers from kOwnLine up do not name a kept encoding.
+  if (known_.Count() >= kOwnLine - 1 || codeBytes.size() > UINT32_MAX - keptBytes_.size()) {
+    return false;
+  }
+  known_.Append(KeptText{std::string(text)});
+  codes_.push_back(KeptCode{static_cast<uint32_t>(keptBytes_.size()),
+                            static_cast<uint32_t>(codeBytes.size()), listingEntry});
+  keptBytes_.append(codeBytes);
+  return true;
 }
 
 bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
@@ -37,7 +50,7 @@ bool EncodedLines::TakeKnownAgain(std::string_view text, std::string_view& codeB
 
 void EncodedLines::RememberAgain(std::string_view text, std::string_view codeBytes,
                                  int listingEntry) {
-  known_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
+  Keep(text, codeBytes, listingEntry);
 }
 
 bool EncodedLines::NamesStillHold(const EncodingWithNames& kept, const SymbolTable& symbols) {
@@ -75,13 +88,11 @@ void EncodedLines::RememberWithNames(std::string_view text, std::string_view cod
 
 void EncodedLines::Remember(std::string_view text, std::string_view codeBytes, int listingEntry,
                             bool sameInBothPasses) {
-  // Numbers from kOwnLine up cannot name a kept encoding.
-  constexpr size_t kMost = kOwnLine - 1;
-  if (!sameInBothPasses || codeBytes.size() > kMost || known_.Count() >= kMost) {
+  if (!sameInBothPasses || codeBytes.size() > UINT32_MAX) {
     lines_.push_back(kEncodeAgain);
   } else if (!text.empty()) {
-    known_.Append(Encoding{std::string(text), std::string(codeBytes), listingEntry});
-    lines_.push_back(static_cast<uint32_t>(known_.Count()));
+    const bool kept = Keep(text, codeBytes, listingEntry);
+    lines_.push_back(kept ? static_cast<uint32_t>(known_.Count()) : kEncodeAgain);
   } else {
     lines_.push_back(kOwnLine);
     ownLines_.push_back(OwnLine{static_cast<uint32_t>(codeBytes.size()), listingEntry});
@@ -100,8 +111,8 @@ bool EncodedLines::Recall(std::string_view& codeBytes, int& listingEntry) {
   const uint32_t line = lines_[nextLine_++];
   if (line == kEncodeAgain) return false;
   if (line != kOwnLine) {
-    codeBytes = known_[line].CodeBytes;
-    listingEntry = known_[line].ListingEntry;
+    codeBytes = BytesOf(codes_[line]);
+    listingEntry = codes_[line].listingEntry;
     return true;
   }
   const OwnLine& own = ownLines_[nextOwnLine_++];

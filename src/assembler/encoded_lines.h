@@ -58,10 +58,17 @@ class EncodedLines {
   void RememberAgain(std::string_view text, std::string_view codeBytes, int listingEntry);
 
  private:
-  struct Encoding {
+  // The index of the kept encodings is over their texts alone; what a line reads of one is in
+  // a table of small entries and its bytes side by side, so that the lines touch little memory.
+  struct KeptText {
     std::string Name;
-    std::string CodeBytes;
-    int ListingEntry = 0;
+  };
+  // The encoding kept under text n of known_: the next bytesChars of keptBytes_ from bytesAt,
+  // and its listing entry.
+  struct KeptCode {
+    uint32_t bytesAt = 0;
+    uint32_t bytesChars = 0;
+    int32_t listingEntry = 0;
   };
   // A name that an encoding looked up: its place in the text and the entry it led to, which
   // never changes once appended.
@@ -81,6 +88,11 @@ class EncodedLines {
 
   // The number of the encoding kept under the text, with its bytes and entry; 0 when none.
   size_t FindKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
+  // Keeps an encoding under its text; false when the tables cannot number or place it.
+  bool Keep(std::string_view text, std::string_view codeBytes, int listingEntry);
+  std::string_view BytesOf(const KeptCode& code) const {
+    return {keptBytes_.data() + code.bytesAt, code.bytesChars};
+  }
 
   // A line with its own bytes: the next byteChars of ownBytes_.
   struct OwnLine {
@@ -91,7 +103,9 @@ class EncodedLines {
   // kept under a text (1 and up), kOwnLine for the next of ownLines_, or kEncodeAgain.
   static constexpr uint32_t kEncodeAgain = 0;
   static constexpr uint32_t kOwnLine = UINT32_MAX;
-  NumberedEntries<Encoding> known_;
+  NumberedEntries<KeptText> known_;
+  std::vector<KeptCode> codes_ = std::vector<KeptCode>(1);
+  std::string keptBytes_;
   NumberedEntries<EncodingWithNames> knownWithNames_;
   std::vector<uint32_t> lines_;
   std::vector<OwnLine> ownLines_;
