@@ -139,22 +139,18 @@ LineCode EncodeAgain(Assembly& assembly, const CodeLine& code, std::string_view 
 // The second pass takes the first pass's encoding of a line where it holds for both; otherwise
 // each pass encodes an instruction text that it met before as it did then.
 LineCode EncodeCodeLine(Assembly& assembly, const CodeLine& code) {
-  std::string_view codeBytes;
-  int listingEntry = 0;
-  const bool secondPass = assembly.AssemblyPass == 2;
-  if (secondPass && assembly.encoded.Recall(codeBytes, listingEntry)) {
-    return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
-  }
-  const std::string_view text =
-      EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
   EncodedLines& kept = assembly.encoded;
-  const bool known =
-      !text.empty() &&
-      (secondPass ? kept.TakeKnownAgain(text, codeBytes, listingEntry)
-                  : kept.TakeKnown(text, codeBytes, listingEntry) ||
-                        kept.TakeKnownWithNames(text, assembly.symbols, codeBytes, listingEntry));
-  if (!known) return EncodeAgain(assembly, code, text);
-  return {codeBytes, assembly.opcodes.ListingName(listingEntry)};
+  const bool secondPass = assembly.AssemblyPass == 2;
+  EncodedLines::Taken taken = secondPass ? kept.Recall() : EncodedLines::Taken{};
+  if (!taken) {
+    const std::string_view text =
+        EncodedByTextAlone(code) ? TrimLeadingBlanks(code.instruction) : std::string_view();
+    if (text.empty()) return EncodeAgain(assembly, code, text);
+    taken = secondPass ? kept.TakeKnownAgain(text) : kept.TakeKnown(text);
+    if (!taken && !secondPass) taken = kept.TakeKnownWithNames(text, assembly.symbols);
+    if (!taken) return EncodeAgain(assembly, code, text);
+  }
+  return {taken.CodeBytes(), assembly.opcodes.ListingName(taken.listingEntry)};
 }
 
 // A line that is neither empty nor a comment: an instruction, perhaps labelled, a pool record

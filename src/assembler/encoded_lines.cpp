@@ -12,17 +12,6 @@ void EncodedLines::Reserve(size_t sourceChars) {
   lines_.reserve(sourceChars / kFewestCharsPerLine);
 }
 
-// Every line of the first pass comes through here.
-inline size_t EncodedLines::FindKnown(std::string_view text, std::string_view& codeBytes,
-                                      int& listingEntry) const {
-  const size_t found = known_.FindNewest(text);
-  if (found != 0) {
-    codeBytes = BytesOf(codes_[found]);
-    listingEntry = codes_[found].listingEntry;
-  }
-  return found;
-}
-
 bool EncodedLines::Keep(std::string_view text, std::string_view codeBytes, int listingEntry) {
   // Numbers from kOwnLine up do not name a kept encoding.
   if (known_.Count() >= kOwnLine - 1 || codeBytes.size() > UINT32_MAX - keptBytes_.size()) {
@@ -35,17 +24,16 @@ bool EncodedLines::Keep(std::string_view text, std::string_view codeBytes, int l
   return true;
 }
 
-bool EncodedLines::TakeKnown(std::string_view text, std::string_view& codeBytes,
-                             int& listingEntry) {
-  const size_t found = FindKnown(text, codeBytes, listingEntry);
-  if (found == 0) return false;
+EncodedLines::Taken EncodedLines::TakeKnown(std::string_view text) {
+  const size_t found = known_.FindNewest(text);
+  if (found == 0) return {};
   lines_.push_back(static_cast<uint32_t>(found));
-  return true;
+  return KeptEncoding(found);
 }
 
-bool EncodedLines::TakeKnownAgain(std::string_view text, std::string_view& codeBytes,
-                                  int& listingEntry) const {
-  return FindKnown(text, codeBytes, listingEntry) != 0;
+EncodedLines::Taken EncodedLines::TakeKnownAgain(std::string_view text) const {
+  const size_t found = known_.FindNewest(text);
+  return found == 0 ? Taken{} : KeptEncoding(found);
 }
 
 void EncodedLines::RememberAgain(std::string_view text, std::string_view codeBytes,
@@ -61,14 +49,13 @@ bool EncodedLines::NamesStillHold(const EncodingWithNames& kept, const SymbolTab
   return true;
 }
 
-bool EncodedLines::TakeKnownWithNames(std::string_view text, const SymbolTable& symbols,
-                                      std::string_view& codeBytes, int& listingEntry) {
+EncodedLines::Taken EncodedLines::TakeKnownWithNames(std::string_view text,
+                                                     const SymbolTable& symbols) {
   const size_t found = knownWithNames_.FindNewest(text);
-  if (found == 0 || !NamesStillHold(knownWithNames_[found], symbols)) return false;
-  codeBytes = knownWithNames_[found].CodeBytes;
-  listingEntry = knownWithNames_[found].ListingEntry;
+  if (found == 0 || !NamesStillHold(knownWithNames_[found], symbols)) return {};
   lines_.push_back(kEncodeAgain);
-  return true;
+  const EncodingWithNames& kept = knownWithNames_[found];
+  return {kept.CodeBytes.data(), static_cast<uint32_t>(kept.CodeBytes.size()), kept.ListingEntry};
 }
 
 void EncodedLines::RememberWithNames(std::string_view text, std::string_view codeBytes,
@@ -106,20 +93,15 @@ void EncodedLines::Rewind() {
   nextBytes_ = 0;
 }
 
-bool EncodedLines::Recall(std::string_view& codeBytes, int& listingEntry) {
-  if (nextLine_ == lines_.size()) return false;
+EncodedLines::Taken EncodedLines::Recall() {
+  if (nextLine_ == lines_.size()) return {};
   const uint32_t line = lines_[nextLine_++];
-  if (line == kEncodeAgain) return false;
-  if (line != kOwnLine) {
-    codeBytes = BytesOf(codes_[line]);
-    listingEntry = codes_[line].listingEntry;
-    return true;
-  }
+  if (line == kEncodeAgain) return {};
+  if (line != kOwnLine) return KeptEncoding(line);
   const OwnLine& own = ownLines_[nextOwnLine_++];
-  codeBytes = std::string_view(ownBytes_).substr(nextBytes_, own.byteChars);
+  const Taken taken{ownBytes_.data() + nextBytes_, own.byteChars, own.listingEntry};
   nextBytes_ += own.byteChars;
-  listingEntry = own.listingEntry;
-  return true;
+  return taken;
 }
 
 }  // namespace kelpmoor

@@ -23,9 +23,21 @@ namespace kelpmoor {
 // second for good.
 class EncodedLines {
  public:
-  // The first pass: the encoding kept under an instruction text; false when there is none.
-  // When there is one, it is the next line's. The bytes stay valid until an encoding is kept.
-  bool TakeKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry);
+  // A kept encoding as a line takes it, or none when bytes is null. The bytes stay valid until
+  // an encoding is kept. It is small enough to come back in registers, since every line
+  // takes one.
+  struct Taken {
+    const char* bytes = nullptr;
+    uint32_t chars = 0;
+    int32_t listingEntry = 0;
+
+    explicit operator bool() const { return bytes != nullptr; }
+    std::string_view CodeBytes() const { return {bytes, chars}; }
+  };
+
+  // The first pass: the encoding kept under an instruction text, if any; when there is one,
+  // it is the next line's.
+  Taken TakeKnown(std::string_view text);
   // The first pass: keeps the encoding of the next code line; the second pass encodes the line
   // again when it does not come out the same in both. A text, when given, is the instruction
   // text the encoding follows from alone.
@@ -33,10 +45,9 @@ class EncodedLines {
                 bool sameInBothPasses);
 
   // The first pass: the encoding kept under a text that read names, while each of them still
-  // leads to the entry it led to then; false when there is none. When there is one, it is the
-  // next line's, which the second pass encodes again.
-  bool TakeKnownWithNames(std::string_view text, const SymbolTable& symbols,
-                          std::string_view& codeBytes, int& listingEntry);
+  // leads to the entry it led to then, if any. When there is one, it is the next line's,
+  // which the second pass encodes again.
+  Taken TakeKnownWithNames(std::string_view text, const SymbolTable& symbols);
   // The first pass: keeps the encoding of a text that reported nothing and looked up the given
   // names (views of the text), unless one of them leads to an alias, whose value may change
   // with the other names of its chain.
@@ -48,12 +59,12 @@ class EncodedLines {
   void Reserve(size_t sourceChars);
   // Goes back to the first line, for the second pass.
   void Rewind();
-  // The second pass: the next line's kept encoding; false when the line must be encoded again.
-  bool Recall(std::string_view& codeBytes, int& listingEntry);
-  // The second pass, for a line it encodes again: the encoding kept under its instruction text;
-  // false when there is none. No name changes its value in the second pass, so a text that
-  // reads names and reports nothing there encodes the same on every line of it.
-  bool TakeKnownAgain(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
+  // The second pass: the next line's kept encoding; none when the line must be encoded again.
+  Taken Recall();
+  // The second pass, for a line it encodes again: the encoding kept under its instruction text,
+  // if any. No name changes its value in the second pass, so a text that reads names and
+  // reports nothing there encodes the same on every line of it.
+  Taken TakeKnownAgain(std::string_view text) const;
   // The second pass: keeps the encoding of an instruction text that reported nothing.
   void RememberAgain(std::string_view text, std::string_view codeBytes, int listingEntry);
 
@@ -86,12 +97,12 @@ class EncodedLines {
   // Whether every name the encoding looked up leads to the same entry still.
   static bool NamesStillHold(const EncodingWithNames& kept, const SymbolTable& symbols);
 
-  // The number of the encoding kept under the text, with its bytes and entry; 0 when none.
-  size_t FindKnown(std::string_view text, std::string_view& codeBytes, int& listingEntry) const;
   // Keeps an encoding under its text; false when the tables cannot number or place it.
   bool Keep(std::string_view text, std::string_view codeBytes, int listingEntry);
-  std::string_view BytesOf(const KeptCode& code) const {
-    return {keptBytes_.data() + code.bytesAt, code.bytesChars};
+  // Encoding `number` of known_.
+  Taken KeptEncoding(size_t number) const {
+    const KeptCode& code = codes_[number];
+    return {keptBytes_.data() + code.bytesAt, code.bytesChars, code.listingEntry};
   }
 
   // A line with its own bytes: the next byteChars of ownBytes_.
