@@ -1,6 +1,8 @@
 // The opcode forms by number, taken from the one opcode list.
 #include "bytecode/opcode_forms.h"
 
+#include <algorithm>
+
 namespace kelpmoor {
 
 namespace {
@@ -26,6 +28,10 @@ OperandLayout LayoutOf(char kind) {
     default:  // l and L: a signed long
       return {kind, 4, 0};
   }
+}
+
+bool ByListingName(const OpcodeForm* a, const OpcodeForm* b) {
+  return a->listingName < b->listingName;
 }
 
 }  // namespace
@@ -55,13 +61,20 @@ OpcodeForms::OpcodeForms() {
       form.length += layout.bytes;
     }
   }
-  for (const OpcodeForm& form : forms_) byListingName_.emplace(form.listingName, &form);
-  for (const OpcodeForm& form : directives_) byListingName_.emplace(form.listingName, &form);
+  auto next = byListingName_.begin();
+  for (const OpcodeForm& form : forms_) *next++ = &form;
+  for (const OpcodeForm& form : directives_) *next++ = &form;
+  // Where a name is shared, the first of the forms and then of the directives is found.
+  std::stable_sort(byListingName_.begin(), byListingName_.end(), ByListingName);
 }
 
 const OpcodeForm* OpcodeForms::FindByListingName(std::string_view listingName) const {
-  auto found = byListingName_.find(std::string(listingName));
-  return found == byListingName_.end() ? nullptr : found->second;
+  auto found = std::lower_bound(byListingName_.begin(), byListingName_.end(), listingName,
+                                [](const OpcodeForm* form, std::string_view name) {
+                                  return form->listingName < name;
+                                });
+  return found != byListingName_.end() && (*found)->listingName == listingName ? *found
+                                                                                : nullptr;
 }
 
 }  // namespace kelpmoor

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "opcodes/opcode_list.h"
 
@@ -66,7 +65,8 @@ class OpcodeForms {
   std::array<OpcodeForm, OpcodeCount> forms_;
   // long, word and byte, in the order of their numbers -3 to -1.
   std::array<OpcodeForm, 3> directives_;
-  std::unordered_map<std::string, const OpcodeForm*> byListingName_;
+  // Every form and directive, sorted by listing name: a start-up builds no hash table.
+  std::array<const OpcodeForm*, OpcodeCount + 3> byListingName_{};
 };
 
 }  // namespace kelpmoor

@@ -36,6 +36,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How much more a read makes room for when a file's size is not known or it has grown.
+constexpr size_t kReadBlock = size_t{1} << 16;
+
 bool IsOrdinaryFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
@@ -272,16 +275,29 @@ std::optional<std::string> DiskPlatform::FindFile(std::string_view name) {
   return *std::min_element(matches.begin(), matches.end());
 }
 
+bool DiskPlatform::Exists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+// The bytes go straight from the file into their string: no stream buffer, and no block on
+// the stack, whose pages a tiny run would pay for.
 std::string DiskPlatform::ReadFile(const std::string& path) {
   std::FILE* file = OpenForReading(path, "cannot be read");
-  std::string bytes;
+  std::setvbuf(file, nullptr, _IONBF, 0);
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
-  if (!error) bytes.reserve(static_cast<size_t>(size));
-  char block[1 << 16];
-  size_t got = 0;
+  // One byte more than the file holds, so that the first read already meets its end.
+  std::string bytes(error ? kReadBlock : static_cast<size_t>(size) + 1, '\0');
+  size_t filled = 0;
   errno = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kReadBlock);
+    const size_t got = std::fread(bytes.data() + filled, 1, bytes.size() - filled, file);
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.resize(filled);
   const bool failed = std::ferror(file) != 0;
   const std::string reason = SystemReason();
   std::fclose(file);

@@ -49,6 +49,7 @@ class DiskPlatform : public Platform {
   ~DiskPlatform() override;
 
   std::optional<std::string> FindFile(std::string_view name) override;
+  bool Exists(const std::string& path) override;
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFile(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override;

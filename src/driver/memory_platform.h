@@ -52,6 +52,7 @@ class MemoryPlatform : public Platform {
   bool utf8Console = false;
 
   std::optional<std::string> FindFile(std::string_view name) override;
+  bool Exists(const std::string& path) override { return files.count(path) != 0; }
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFile(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override;

@@ -57,6 +57,10 @@ class Platform {
   // name first and otherwise ignoring letter case; nothing when there is none.
   virtual std::optional<std::string> FindFile(std::string_view name) = 0;
 
+  // Whether a file or folder of that exact name exists; a program asks before it reads a file
+  // that may well be missing, so that its absence costs no exception.
+  virtual bool Exists(const std::string& path) = 0;
+
   // The whole content of a file; throws PlatformError when it cannot be read.
   virtual std::string ReadFile(const std::string& path) = 0;
 

@@ -7,34 +7,36 @@ namespace kelpmoor {
 
 namespace {
 
-// The kinds strings of a member's forms, in the order their numbers are given.
-std::vector<std::string> ExpandKinds(std::string_view kinds) {
-  std::vector<std::string> first;
-  std::string_view forms = kinds.empty() ? std::string_view() : detail::FormLetters(kinds[0], false);
-  if (forms.empty()) {
-    first.emplace_back(kinds);
-  } else {
-    for (char form : forms) first.push_back(form + std::string(kinds.substr(1)));
-  }
-  std::vector<std::string> all;
-  for (const std::string& string : first) {
-    std::string_view last =
-        string.size() >= 2 ? detail::FormLetters(string.back(), true) : std::string_view();
-    if (last.empty()) {
-      all.push_back(string);
-      continue;
+// Hands `take` the kinds string of each of a member's forms, in the order their numbers are
+// given: the first letter and then the last may stand for several forms.
+template <typename Take>
+void ExpandKinds(std::string_view kinds, Take take) {
+  std::string form(kinds);
+  auto expandLast = [&] {
+    std::string_view lasts =
+        form.size() >= 2 ? detail::FormLetters(form.back(), true) : std::string_view();
+    if (lasts.empty()) return take(form);
+    const char written = form.back();
+    for (char last : lasts) {
+      form.back() = last;
+      take(form);
     }
-    for (char form : last) all.push_back(string.substr(0, string.size() - 1) + form);
+    form.back() = written;
+  };
+  std::string_view firsts = kinds.empty() ? std::string_view() : detail::FormLetters(kinds[0], false);
+  if (firsts.empty()) return expandLast();
+  for (char first : firsts) {
+    form[0] = first;
+    expandLast();
   }
-  return all;
 }
 
 // The forms of one member, numbered from the number of the opcode's first form.
 void AddMember(std::vector<ListedForm>& forms, Opcode opcode, int32_t number,
                const std::string& mnemonic, std::string_view kinds, bool typedMember) {
-  for (std::string& form : ExpandKinds(kinds)) {
-    forms.push_back({opcode, mnemonic, std::move(form), number++, typedMember});
-  }
+  ExpandKinds(kinds, [&](const std::string& form) {
+    forms.push_back({opcode, mnemonic, form, number++, typedMember});
+  });
 }
 
 }  // namespace
@@ -52,6 +54,7 @@ std::string ListingNameOf(std::string_view mnemonic, std::string_view kinds) {
 
 std::vector<ListedForm> ExpandOpcodeList(bool typedMembers) {
   std::vector<ListedForm> forms;
+  forms.reserve(typedMembers ? 4 * OpcodeItemCount : 2 * OpcodeItemCount);
   // NumberOf each opcode, counted along.
   int32_t number = NumberOf(Opcode(0));
   for (size_t i = 0; i < OpcodeItemCount; ++i) {

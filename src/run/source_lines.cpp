@@ -18,6 +18,7 @@ std::optional<SourceMap> FindSourceMap(Platform& platform, const std::string& im
   std::string pcomListing;
   std::string reason;
   // Without a listing named, one that is not beside the image is nothing to complain of.
+  if (!fatal && !platform.Exists(files.pcomListing)) return std::nullopt;
   if (!read(files.pcomListing, pcomListing, reason)) {
     if (fatal) problem = "cannot read " + files.pcomListing + ": " + reason;
     return std::nullopt;

@@ -19,18 +19,6 @@ bool IsSign(char c) {
   return c == '+' || c == '-';
 }
 
-// "lca'text   '" becomes "lca" + stored length + given length + the text without padding.
-std::string RewriteStringLoad(std::string_view instruction) {
-  std::string_view quoted = instruction.substr(4);
-  std::string_view stored = quoted.substr(0, quoted.empty() ? 0 : quoted.size() - 1);
-  std::string_view given = TrimTrailingBlanks(stored);
-  std::string text = "lca ";
-  text.append(Decimal(static_cast<int64_t>(stored.size()))).append(" ");
-  text.append(Decimal(static_cast<int64_t>(given.size()))).append(" '");
-  text.append(given).append("'");
-  return text;
-}
-
 // pcom writes the first operand of some instructions without a blank when the number fills
 // its field ("chki-50", "cup1000"); a sign or digit right after the mnemonic's letters starts
 // the operands. String and character loads keep their quoted texts as they are.
@@ -44,21 +32,14 @@ void SeparateGluedOperand(std::string& text) {
   text.insert(letters, 1, Blank);
 }
 
-// The instruction text after the string and set rewrites, before it is split.
-std::string PrepareInstruction(std::string_view instruction) {
-  std::string text =
-      BeginsWith(instruction, "lca'") ? RewriteStringLoad(instruction) : std::string(instruction);
-  if (BeginsWith(text, "ldc(")) text.insert(3, 1, Blank);
-  SeparateGluedOperand(text);
-  return text;
-}
-
-// "( 1 3 5 )" with 3 elements becomes "6 3 ( 1 3 5 )": bits needed, elements, the set.
-std::string SetConstantOperands(const TidiedOperands& tidied) {
-  std::string_view highest = tidied.lastToken;
+// "( 1 3 5 )" with 3 elements is preceded by "6 3 ": the bits needed and the elements.
+void AppendSetCounts(std::string& text, const TidiedOperands& tidied) {
+  std::string_view highest = tidied.LastToken();
   if (highest == "(") highest = "0";
-  int64_t bits = static_cast<int64_t>(ReadDecimal(highest)) + 1;
-  return Decimal(bits) + " " + Decimal(tidied.blankCount) + " " + tidied.text;
+  AppendDecimal(text, static_cast<int64_t>(ReadDecimal(highest)) + 1);
+  text.push_back(Blank);
+  AppendDecimal(text, tidied.blankCount);
+  text.push_back(Blank);
 }
 
 // Removes the given blank (1 = the first) and the blanks after it, joining "l 17" to "l17".
@@ -72,33 +53,25 @@ void RemoveBlankRun(std::string& operands, int which) {
   operands.erase(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-std::string MnemonicField(std::string_view mnemonic) {
-  std::string field(mnemonic.substr(0, kMnemonicWidth));
-  field.resize(kMnemonicWidth, Blank);
-  return field;
-}
-
-std::string RewriteOperands(std::string_view mnemonic, std::string_view operandText) {
-  std::string operands(operandText);
-  if (mnemonic != "lca" && mnemonic != "ldcc") {
-    TidiedOperands tidied = TidyOperands(operands);
-    operands = mnemonic == "ldc" ? SetConstantOperands(tidied) : std::move(tidied.text);
-  }
-  if (mnemonic == "ujp" || mnemonic == "fjp") RemoveBlankRun(operands, 1);
-  if (mnemonic == "xjp") operands.clear();
-  if (mnemonic == "cup" || mnemonic == "ent") RemoveBlankRun(operands, 2);
-  return operands;
+void AppendMnemonicField(std::string& text, std::string_view mnemonic) {
+  std::string_view kept = mnemonic.substr(0, kMnemonicWidth);
+  text.append(kept);
+  text.append(kMnemonicWidth - kept.size(), Blank);
 }
 
 }  // namespace
 
-TidiedOperands TidyOperands(std::string_view operands) {
-  TidiedOperands tidied;
+void TidyOperands(std::string_view operands, TidiedOperands& tidied) {
   std::string& text = tidied.text;
-  text.reserve(operands.size() + 8);
+  text.clear();
+  tidied.blankCount = 0;
+  tidied.lastTokenStart = tidied.lastTokenSize = 0;
   size_t tokenStart = 0;  // where the current token begins in the new text
   // Every blank and ")" completes the current token, even an empty one.
-  auto completeToken = [&] { tidied.lastToken.assign(text, tokenStart); };
+  auto completeToken = [&] {
+    tidied.lastTokenStart = tokenStart;
+    tidied.lastTokenSize = text.size() - tokenStart;
+  };
   auto separate = [&] {
     completeToken();
     if (text.empty() || text.back() != Blank) {
@@ -121,35 +94,84 @@ TidiedOperands TidyOperands(std::string_view operands) {
       text.push_back(c);
     }
   }
+}
+
+TidiedOperands TidyOperands(std::string_view operands) {
+  TidiedOperands tidied;
+  TidyOperands(operands, tidied);
   return tidied;
 }
 
-RewrittenInstruction RewriteInstruction(std::string_view instruction) {
-  std::string text = PrepareInstruction(instruction);
-  bool isUjp = BeginsWith(text, "ujp ");
-  size_t blank = text.find(Blank);
-  if (blank == std::string::npos) return {std::move(text), isUjp};
-  std::string_view prepared = text;
+// "lca'text   '" becomes "lca" + stored length + given length + the text without padding.
+void InstructionRewriter::PrepareStringLoad(std::string_view instruction) {
+  std::string_view quoted = instruction.substr(4);
+  std::string_view stored = quoted.substr(0, quoted.empty() ? 0 : quoted.size() - 1);
+  std::string_view given = TrimTrailingBlanks(stored);
+  prepared_.assign("lca ");
+  AppendDecimal(prepared_, static_cast<int64_t>(stored.size()));
+  prepared_.push_back(Blank);
+  AppendDecimal(prepared_, static_cast<int64_t>(given.size()));
+  prepared_.append(" '").append(given).push_back('\'');
+}
+
+// The instruction text after the string and set rewrites, before it is split.
+void InstructionRewriter::Prepare(std::string_view instruction) {
+  if (BeginsWith(instruction, "lca'")) {
+    PrepareStringLoad(instruction);
+  } else {
+    prepared_.assign(instruction);
+  }
+  if (BeginsWith(prepared_, "ldc(")) prepared_.insert(3, 1, Blank);
+  SeparateGluedOperand(prepared_);
+}
+
+void InstructionRewriter::AppendOperands(std::string_view mnemonic, std::string_view operandText) {
+  if (mnemonic == "lca" || mnemonic == "ldcc") {
+    text_.append(operandText);
+    return;
+  }
+  TidyOperands(operandText, tidied_);
+  std::string& operands = tidied_.text;
+  if (mnemonic == "ldc") AppendSetCounts(text_, tidied_);
+  if (mnemonic == "ujp" || mnemonic == "fjp") RemoveBlankRun(operands, 1);
+  if (mnemonic == "xjp") operands.clear();
+  if (mnemonic == "cup" || mnemonic == "ent") RemoveBlankRun(operands, 2);
+  text_.append(operands);
+}
+
+RewrittenInstruction InstructionRewriter::Rewrite(std::string_view instruction) {
+  Prepare(instruction);
+  std::string_view prepared = prepared_;
+  bool isUjp = BeginsWith(prepared, "ujp ");
+  size_t blank = prepared.find(Blank);
+  if (blank == std::string_view::npos) return {prepared, isUjp};
   std::string_view mnemonic = prepared.substr(0, blank);
-  std::string operands = RewriteOperands(mnemonic, TrimLeadingBlanks(prepared.substr(blank + 1)));
-  return {MnemonicField(mnemonic) + operands, isUjp};
+  text_.clear();
+  AppendMnemonicField(text_, mnemonic);
+  AppendOperands(mnemonic, TrimLeadingBlanks(prepared.substr(blank + 1)));
+  return {text_, isUjp};
+}
+
+// The name buffer first holds the whole joined line, then only the part before the "=".
+void ReadLabelLine(std::string_view line, LabelLine& label) {
+  std::string& joined = label.name;
+  size_t blank = line.find(Blank);
+  joined.assign(line.substr(0, blank));
+  if (blank != std::string_view::npos) joined.append(TrimLeadingBlanks(line.substr(blank + 1)));
+  label.value.clear();
+  // An "=" inside quoted text does not make an equate.
+  size_t equals = BeforeQuote(joined).find('=');
+  label.isEquate = equals != std::string::npos;
+  if (!label.isEquate) return;
+  std::string_view text = joined;
+  label.value.assign(TrimLeadingBlanks(text.substr(equals + 1)));
+  joined.resize(TrimTrailingBlanks(text.substr(0, equals)).size());
 }
 
 LabelLine ReadLabelLine(std::string_view line) {
-  std::string joined;
-  size_t blank = line.find(Blank);
-  if (blank == std::string_view::npos) {
-    joined = line;
-  } else {
-    joined = line.substr(0, blank);
-    joined.append(TrimLeadingBlanks(line.substr(blank + 1)));
-  }
-  // An "=" inside quoted text does not make an equate.
-  size_t equals = BeforeQuote(joined).find('=');
-  if (equals == std::string::npos) return {false, std::move(joined), {}};
-  std::string_view text = joined;
-  return {true, std::string(TrimTrailingBlanks(text.substr(0, equals))),
-          std::string(TrimLeadingBlanks(text.substr(equals + 1)))};
+  LabelLine label;
+  ReadLabelLine(line, label);
+  return label;
 }
 
 }  // namespace kelpmoor

@@ -7,7 +7,6 @@
 #include "driver/text.h"
 #include "driver/text_output.h"
 #include "driver/time_stamp.h"
-#include "tidy/rewrite.h"
 
 namespace kelpmoor {
 
@@ -46,16 +45,16 @@ void TidyPass::TakeSegmentEnd() {
 
 void TidyPass::TakeInstruction(std::string_view line) {
   if (InstructionCounter >= 0) ++InstructionCounter;
-  RewrittenInstruction instruction = RewriteInstruction(TrimLeadingBlanks(line));
+  RewrittenInstruction instruction = rewriter_.Rewrite(TrimLeadingBlanks(line));
   writer.WriteInstruction(instruction.text, instruction.isUjp);
 }
 
 void TidyPass::TakeLabelLine(std::string_view line) {
-  LabelLine label = ReadLabelLine(line);
-  if (label.isEquate) {
-    writer.WriteEquate(label.name, label.value);
+  ReadLabelLine(line, label_);
+  if (label_.isEquate) {
+    writer.WriteEquate(label_.name, label_.value);
   } else {
-    writer.WriteLabel(label.name);
+    writer.WriteLabel(label_.name);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "driver/diagnostics.h"
 #include "driver/stage.h"
 #include "tidy/p4a_writer.h"
+#include "tidy/rewrite.h"
 
 namespace kelpmoor {
 
@@ -15,6 +16,8 @@ void TidyStage(StageContext& context, const StageInput& input);
 
 // The one pass over the raw p-code: each line is handled as it is read and handed to the writer.
 struct TidyPass {
+  TidyPass(Diagnostics& diagnostics, P4aWriter& writer) : diagnostics(diagnostics), writer(writer) {}
+
   // Where a disagreeing counter marker is reported.
   Diagnostics& diagnostics;
   // Where the rewritten lines go.
@@ -33,6 +36,9 @@ struct TidyPass {
   void TakeSegmentEnd();
   void TakeInstruction(std::string_view line);
   void TakeLabelLine(std::string_view line);
+
+  InstructionRewriter rewriter_;
+  LabelLine label_;  // kept, with its buffers, from one label line to the next
 };
 
 }  // namespace kelpmoor

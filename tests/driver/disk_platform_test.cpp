@@ -9,6 +9,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 #include "driver/text.h"
 #include "support/test_support.h"
@@ -184,6 +189,29 @@ TEST_F(DiskPlatformTest, ReadsAFileWholeOrSaysWhyItCannot) {
               "File '" + PathOf("none.bin") + "' cannot be read (No such file or directory)");
     EXPECT_EQ(error.Reason(), "No such file or directory");
   }
+}
+
+// A file is read into a string of the size it has; one that has no size (an empty file, a pipe)
+// or more bytes than it said is read whole all the same.
+TEST_F(DiskPlatformTest, ReadsAFileOfNoKnownSizeWhole) {
+  Put("empty.p4", "");
+  EXPECT_EQ(platform.ReadFile(PathOf("empty.p4")), "");
+#if !defined(_WIN32)
+  const std::string bytes = std::string(200000, 'p') + "\r\nq";
+  ASSERT_EQ(mkfifo(PathOf("pipe.p4").c_str(), 0600), 0);
+  std::thread writer([&] { Put("pipe.p4", bytes); });
+  const std::string read = platform.ReadFile(PathOf("pipe.p4"));
+  writer.join();
+  EXPECT_EQ(read, bytes);
+#endif
+}
+
+TEST_F(DiskPlatformTest, SaysWhetherAFileExists) {
+  Put("prog.lis", "listing");
+  fs::create_directory(PathOf("sub"));
+  EXPECT_TRUE(platform.Exists(PathOf("prog.lis")));
+  EXPECT_TRUE(platform.Exists(PathOf("sub")));
+  EXPECT_FALSE(platform.Exists(PathOf("prog.lst")));
 }
 
 TEST_F(DiskPlatformTest, OpensAFileToBeReadInBlocks) {

@@ -29,7 +29,8 @@ class RewriteInstructionTest : public ::testing::TestWithParam<InstructionCase> 
 
 TEST_P(RewriteInstructionTest, GivesTheWriterText) {
   const InstructionCase& c = GetParam();
-  RewrittenInstruction rewritten = RewriteInstruction(c.input);
+  InstructionRewriter rewriter;
+  RewrittenInstruction rewritten = rewriter.Rewrite(c.input);
   EXPECT_EQ(rewritten.text, c.text);
   EXPECT_EQ(rewritten.isUjp, c.isUjp);
 }
@@ -121,26 +122,50 @@ TEST(TidyOperands, CountsSeparatingBlanksAndKeepsTheLastCompletedToken) {
   TidiedOperands set = TidyOperands("(  1  3  5)");
   EXPECT_EQ(set.text, "( 1 3 5 )");
   EXPECT_EQ(set.blankCount, 3);
-  EXPECT_EQ(set.lastToken, "5");
+  EXPECT_EQ(set.LastToken(), "5");
 
   TidiedOperands empty = TidyOperands("()");
   EXPECT_EQ(empty.text, "( )");
   EXPECT_EQ(empty.blankCount, 0);
-  EXPECT_EQ(empty.lastToken, "(");
+  EXPECT_EQ(empty.LastToken(), "(");
 
   // The last token is completed by a blank or ")" only.
   TidiedOperands plain = TidyOperands("0 5");
   EXPECT_EQ(plain.text, "0 5");
   EXPECT_EQ(plain.blankCount, 1);
-  EXPECT_EQ(plain.lastToken, "0");
+  EXPECT_EQ(plain.LastToken(), "0");
 }
 
 TEST(TidyOperands, ASignAfterADigitStartsAnOperand) {
   TidiedOperands glued = TidyOperands("-2000000000-1000000000");
   EXPECT_EQ(glued.text, "-2000000000 -1000000000");
   EXPECT_EQ(glued.blankCount, 1);
-  EXPECT_EQ(glued.lastToken, "-2000000000");
+  EXPECT_EQ(glued.LastToken(), "-2000000000");
   EXPECT_EQ(TidyOperands("x-1 e-6 )-2").text, "x-1 e-6 )-2");
+}
+
+// One rewriter serves a whole program: nothing of a longer instruction may stay behind in the
+// text of a shorter one after it.
+TEST(InstructionRewriter, KeepsNothingFromOneInstructionToTheNext) {
+  const InstructionCase sequence[] = {
+      {"", "ldc(      0    100    200    255)", "ldc     256 4 ( 0 100 200 255 )", false},
+      {"", "ldc()", "ldc     1 0 ( )", false},
+      {"", "lca'it's a  b   '", "lca     12 9 'it's a  b'", false},
+      {"", "lca''", "lca     0 0 ''", false},
+      {"", "chki-2000000000-1000000000", "chki    -2000000000 -1000000000", false},
+      {"", "ujp       l1001", "ujp     l1001", true},
+      {"", "xjp", "xjp", false},
+      {"", "cup   1   l  11", "cup     1 l11", false},
+      {"", "ldcr  1.0e-6", "ldcr    1.0e-6", false},
+  };
+  InstructionRewriter rewriter;
+  for (int round = 0; round < 2; ++round) {
+    for (const InstructionCase& c : sequence) {
+      RewrittenInstruction rewritten = rewriter.Rewrite(c.input);
+      EXPECT_EQ(rewritten.text, c.text) << c.input;
+      EXPECT_EQ(rewritten.isUjp, c.isUjp) << c.input;
+    }
+  }
 }
 
 struct LabelCase {
@@ -179,6 +204,32 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"AnEqualsSignInQuotesMakesNoEquate", "l   6 'a = b'", false, "l6 'a = b'", ""},
         LabelCase{"AnEqualsSignBeforeAQuoteMakesAnEquate", "l   6='a=b'", true, "l6", "'a=b'"}),
     CaseName<LabelCase>);
+
+// The tidy pass reads every label line into one LabelLine.
+TEST(ReadLabelLine, KeepsNothingFromOneLineToTheNext) {
+  LabelLine label;
+  ReadLabelLine("l1004=          9", label);
+  ReadLabelLine("l  17", label);
+  EXPECT_FALSE(label.isEquate);
+  EXPECT_EQ(label.name, "l17");
+  EXPECT_EQ(label.value, "");
+  ReadLabelLine("a b = c d", label);
+  ReadLabelLine("x=", label);
+  EXPECT_TRUE(label.isEquate);
+  EXPECT_EQ(label.name, "x");
+  EXPECT_EQ(label.value, "");
+}
+
+TEST(TidyOperands, KeepsNothingFromOneOperandTextToTheNext) {
+  TidiedOperands tidied;
+  TidyOperands("(  1  3  5)", tidied);
+  TidyOperands("()", tidied);
+  EXPECT_EQ(tidied.text, "( )");
+  EXPECT_EQ(tidied.blankCount, 0);
+  EXPECT_EQ(tidied.LastToken(), "(");
+  TidyOperands("5", tidied);
+  EXPECT_EQ(tidied.LastToken(), "");
+}
 
 }  // namespace
 }  // namespace kelpmoor
