@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +30,7 @@ enum class LinkKind : int {
 inline constexpr int LinkKindCount = 7;
 
 // The constant kind of an opcode whose operands move into the constant pool ("chka", "chki",
-// "lca", "ldc", compared exactly), or nothing.
-// Inline, for it is asked of every code line twice.
+// "lca", "ldc", compared exactly), or nothing. Inline: both readings ask it of every line.
 inline std::optional<LinkKind> ConstantKindOf(std::string_view opcode) {
   // In the order of the pool kinds.
   static constexpr LinkKind kConstantOf[PoolKindCount] = {
