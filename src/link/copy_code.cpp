@@ -3,6 +3,7 @@
 
 #include "driver/source_text.h"
 #include "driver/text.h"
+#include "link/code_line.h"
 
 namespace kelpmoor {
 
@@ -20,40 +21,48 @@ std::string FinalDestination(const LinkTable& table, std::string_view label) {
 
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
+// The line with "d" + index put before its operands, in `scratch`.
+std::string_view WithConstantLabel(std::string_view line, const CodeLine& parts, size_t index,
+                                   std::string& scratch) {
+  const std::string_view operands = parts.Operands();
+  scratch.assign(line.substr(0, line.size() - operands.size())).append("d");
+  AppendDecimal(scratch, static_cast<int64_t>(index));
+  scratch.append(" ").append(operands);
+  return scratch;
+}
 
-std::string WithConstantLabel(std::string_view line, size_t operands, size_t index) {
-  std::string result;
-  result.reserve(line.size() + 12);
-  result.append(line.substr(0, operands)).append("d").append(Decimal(static_cast<int64_t>(index)));
-  result.append(" ").append(line.substr(operands));
-  return result;
+// The line with its label turned into blanks, in `scratch`.
+std::string_view WithoutLabel(std::string_view line, const CodeLine& parts, std::string& scratch) {
+  scratch.assign(parts.Label.size(), Blank).append(line.substr(parts.Label.size()));
+  return scratch;
 }
 
 }  // namespace
 
-std::string RewriteCodeLine(const LinkTable& table, std::string_view line) {
-  line = TrimTrailingBlanks(line);
-  size_t opcode = line.find(Blank);
-  if (opcode != npos) opcode = line.find_first_not_of(Blank, opcode);
-  if (opcode == npos) return std::string(line);
-  size_t afterOpcode = line.find(Blank, opcode);
-  if (afterOpcode == npos) return std::string(line);
-  std::string_view mnemonic = line.substr(opcode, afterOpcode - opcode);
-  if (std::optional<LinkKind> kind = ConstantKindOf(mnemonic)) {
+std::string_view RewriteCodeLine(const LinkTable& table, std::string_view line,
+                                 std::string& scratch) {
+  const CodeLine parts = SplitCodeLine(line);
+  if (!parts.HasOperands()) return line;
+  if (std::optional<LinkKind> kind = ConstantKindOf(parts.Opcode)) {
     // The first reading entered this very text, so the pool line always exists.
-    size_t index = table.FindKindAndName(*kind, line.substr(opcode));
-    return WithConstantLabel(line, line.find_first_not_of(Blank, afterOpcode), index);
+    size_t index = table.FindKindAndName(*kind, parts.Instruction);
+    return WithConstantLabel(line, parts, index, scratch);
   }
-  std::string result(line);
-  if (mnemonic == "ujp") result.replace(0, result.find(Blank), result.find(Blank), Blank);
-  return result;
+  if (parts.Opcode == "ujp" && !parts.Label.empty()) return WithoutLabel(line, parts, scratch);
+  return line;
+}
+
+std::string RewriteCodeLine(const LinkTable& table, std::string_view line) {
+  std::string scratch;
+  return std::string(RewriteCodeLine(table, TrimTrailingBlanks(line), scratch));
 }
 
 void CopyCode(std::string_view text, const LinkTable& table, TextOutput& out) {
   bool blankPending = true;
   LineReader reader(text);
   std::string_view raw;
+  // Reused for every rewritten line, so that copying the code allocates nothing per line.
+  std::string scratch;
   while (reader.Next(raw)) {
     std::string_view line = TrimTrailingBlanks(raw);
     if (line.empty()) {
@@ -74,7 +83,7 @@ void CopyCode(std::string_view text, const LinkTable& table, TextOutput& out) {
       out.EndLine();
       blankPending = false;
     }
-    out.Line(RewriteCodeLine(table, line));
+    out.Line(RewriteCodeLine(table, line, scratch));
   }
 }
 

@@ -14,9 +14,15 @@ namespace kelpmoor {
 // a cycle the walk stops after as many steps as the table has entries, at the name reached.
 std::string FinalDestination(const LinkTable& table, std::string_view label);
 
-// One code line (trailing blanks removed) as the .p4b holds it: a constant-using instruction
+// One code line as the .p4b holds it, trailing blanks removed: a constant-using instruction
 // gets its pool label as first operand, and an unconditional jump loses its label.
 std::string RewriteCodeLine(const LinkTable& table, std::string_view line);
+
+// The same for a line whose trailing blanks are already removed, without a text of its own: the
+// result views the line itself where nothing changes and `scratch` otherwise, so it lasts until
+// the next call with the same scratch.
+std::string_view RewriteCodeLine(const LinkTable& table, std::string_view line,
+                                 std::string& scratch);
 
 // Reads the whole text again and writes its code lines, without the lines whose content the
 // .p4b states at its top, with one empty line for each run of empty lines.

@@ -3,18 +3,7 @@
 
 #include <utility>
 
-#include "opcodes/pool_kinds.h"
-
 namespace kelpmoor {
-
-std::optional<LinkKind> ConstantKindOf(std::string_view opcode) {
-  // In the order of the pool kinds.
-  constexpr LinkKind kConstantOf[PoolKindCount] = {LinkKind::ChkaConstant, LinkKind::ChkiConstant,
-                                                   LinkKind::LcaConstant, LinkKind::LdcConstant};
-  std::optional<PoolKind> kind = PoolKindOfMnemonic(opcode);
-  if (!kind) return std::nullopt;
-  return kConstantOf[static_cast<size_t>(*kind)];
-}
 
 LinkTable::LinkTable() {
   Append({"chka    0 2147483647", "", 0, LinkKind::ChkaConstant});
@@ -23,20 +12,16 @@ LinkTable::LinkTable() {
 
 size_t LinkTable::Append(LinkEntry entry) {
   const size_t slot = KindSlot(entry.Kind);
-  // Indices only grow, so the entry appended last is always the newest of its name.
   const size_t index = entries_.Count() + 1;
-  byKindAndName_[slot].insert_or_assign(entry.Name, index);
+  byKindAndName_[slot].Append({entry.Name, index});
   byKind_[slot].push_back(index);
   return entries_.Append(std::move(entry));
 }
 
-size_t LinkTable::Lookup(const NameIndex& index, std::string_view name) {
-  auto found = index.find(name);
-  return found == index.end() ? 0 : found->second;
-}
-
 size_t LinkTable::FindKindAndName(LinkKind kind, std::string_view name) const {
-  return Lookup(byKindAndName_[KindSlot(kind)], name);
+  const NumberedEntries<KindEntry>& ofKind = byKindAndName_[KindSlot(kind)];
+  // A name not found is number 0, the unused entry, whose index is 0 as well.
+  return ofKind[ofKind.FindNewest(name)].Index;
 }
 
 size_t LinkTable::FindName(std::string_view name) const { return entries_.FindNewest(name); }

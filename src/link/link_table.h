@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 
 #include "driver/name_index.h"
 #include "driver/text.h"
+#include "opcodes/pool_kinds.h"
 
 namespace kelpmoor {
 
@@ -30,8 +30,16 @@ enum class LinkKind : int {
 inline constexpr int LinkKindCount = 7;
 
 // The constant kind of an opcode whose operands move into the constant pool ("chka", "chki",
-// "lca", "ldc", compared exactly), or nothing.
-std::optional<LinkKind> ConstantKindOf(std::string_view opcode);
+// "lca", "ldc", compared exactly), or nothing. Inline: both readings ask it of every line.
+inline std::optional<LinkKind> ConstantKindOf(std::string_view opcode) {
+  // In the order of the pool kinds.
+  static constexpr LinkKind kConstantOf[PoolKindCount] = {
+      LinkKind::ChkaConstant, LinkKind::ChkiConstant, LinkKind::LcaConstant,
+      LinkKind::LdcConstant};
+  std::optional<PoolKind> kind = PoolKindOfMnemonic(opcode);
+  if (!kind) return std::nullopt;
+  return kConstantOf[static_cast<size_t>(*kind)];
+}
 
 // Whether a line with a label column is an equate: it holds " = " before any quoted text, so
 // that a labelled string load such as "l6      lca     5 5 'a = b'" stays an instruction.
@@ -86,14 +94,18 @@ class LinkTable {
   void BindPendingLabels(std::string_view label);
 
  private:
-  using NameIndex = NameMap<size_t>;
+  // An entry's name and index, as the index of its kind holds them.
+  struct KindEntry {
+    std::string Name;
+    size_t Index = 0;
+  };
 
   static size_t KindSlot(LinkKind kind) { return static_cast<size_t>(kind) - 1; }
-  static size_t Lookup(const NameIndex& index, std::string_view name);
 
   // Indices count from 1 as the .p4b labels do.
   NumberedEntries<LinkEntry> entries_;
-  std::array<NameIndex, LinkKindCount> byKindAndName_;
+  // The entries of each kind again, so that a kind's newest entry of a name is one look-up.
+  std::array<NumberedEntries<KindEntry>, LinkKindCount> byKindAndName_;
   std::array<std::vector<size_t>, LinkKindCount> byKind_;
   std::vector<size_t> pending_;
 };

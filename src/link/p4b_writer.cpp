@@ -139,15 +139,16 @@ void WriteLines(TextOutput& out, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) out.Line(line);
 }
 
-std::string EntryLine(size_t index, const LinkEntry& entry) {
+// The table line of an entry, written over `line`.
+void EntryLine(size_t index, const LinkEntry& entry, std::string& line) {
   switch (entry.Kind) {
     case LinkKind::Equate:
-      return EquateLine(entry);
+      return EquateLine(entry, line);
     case LinkKind::DuplicateLabel:
     case LinkKind::RedirectedLabel:
-      return LabelLine(entry);
+      return LabelLine(entry, line);
     default:
-      return ConstantLine(index, entry);
+      return ConstantLine(index, entry, line);
   }
 }
 
@@ -159,8 +160,8 @@ void FieldAt(std::string& line, size_t column) {
 
 }  // namespace
 
-std::string EquateLine(const LinkEntry& entry) {
-  std::string line = "define  " + entry.Name;
+void EquateLine(const LinkEntry& entry, std::string& line) {
+  line.assign("define  ").append(entry.Name);
   // The print form's sign column is 16; a name that reaches column 15 would otherwise touch a
   // minus sign.
   if (line.size() < 15)
@@ -168,23 +169,21 @@ std::string EquateLine(const LinkEntry& entry) {
   else if (entry.Number < 0)
     line += Blank;
   line += entry.Number < 0 ? '-' : Blank;
-  line += Decimal(entry.Number < 0 ? -static_cast<int64_t>(entry.Number) : entry.Number);
+  AppendDecimal(line, entry.Number < 0 ? -static_cast<int64_t>(entry.Number) : entry.Number);
   line += Blank;
-  return line;
 }
 
-std::string LabelLine(const LinkEntry& entry) {
-  std::string line = "define  " + entry.Name;
+void LabelLine(const LinkEntry& entry, std::string& line) {
+  line.assign("define  ").append(entry.Name);
   FieldAt(line, 17);
   line += entry.Target;
-  return line;
 }
 
-std::string ConstantLine(size_t index, const LinkEntry& entry) {
-  std::string line = "d" + Decimal(static_cast<int64_t>(index));
+void ConstantLine(size_t index, const LinkEntry& entry, std::string& line) {
+  line.assign("d");
+  AppendDecimal(line, static_cast<int64_t>(index));
   FieldAt(line, 9);
   line += entry.Name;
-  return line;
 }
 
 void WriteP4bHeader(TextOutput& out, std::string_view baseName, std::string_view sourceName,
@@ -213,12 +212,17 @@ void WriteEntryVector(TextOutput& out, std::string_view destination) {
 }
 
 void WriteTableGroups(TextOutput& out, const LinkTable& table) {
+  // Reused for every entry, so that the table allocates nothing per line.
+  std::string line;
   for (int slot = 0; slot < LinkKindCount; ++slot) {
     const std::vector<size_t>& indices = table.EntriesOfKind(static_cast<LinkKind>(slot + 1));
     if (indices.empty()) continue;
     WriteLines(out, kGroupHeaders[slot]);
     out.EndLine();
-    for (size_t index : indices) out.Line(EntryLine(index, table.Entry(index)));
+    for (size_t index : indices) {
+      EntryLine(index, table.Entry(index), line);
+      out.Line(line);
+    }
     out.EndLine();
   }
 }

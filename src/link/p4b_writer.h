@@ -27,13 +27,32 @@ void WriteCodeHeading(TextOutput& out);
 // The lines after the code.
 void WriteP4bClosing(TextOutput& out);
 
+// The table lines below are written over `line`, a buffer that serves one line after another,
+// or returned as a text of their own.
+
 // The define line of an equate: the value in print form from column 16.
-std::string EquateLine(const LinkEntry& entry);
+void EquateLine(const LinkEntry& entry, std::string& line);
 
 // The define line of a duplicate or redirected label: the target from column 17.
-std::string LabelLine(const LinkEntry& entry);
+void LabelLine(const LinkEntry& entry, std::string& line);
 
 // The pool line of a constant: its label "d" + index, the instruction text from column 9.
-std::string ConstantLine(size_t index, const LinkEntry& entry);
+void ConstantLine(size_t index, const LinkEntry& entry, std::string& line);
+
+inline std::string EquateLine(const LinkEntry& entry) {
+  std::string line;
+  EquateLine(entry, line);
+  return line;
+}
+inline std::string LabelLine(const LinkEntry& entry) {
+  std::string line;
+  LabelLine(entry, line);
+  return line;
+}
+inline std::string ConstantLine(size_t index, const LinkEntry& entry) {
+  std::string line;
+  ConstantLine(index, entry, line);
+  return line;
+}
 
 }  // namespace kelpmoor

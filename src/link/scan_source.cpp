@@ -5,6 +5,7 @@
 
 #include "driver/source_text.h"
 #include "driver/text.h"
+#include "link/code_line.h"
 
 namespace kelpmoor {
 
@@ -25,21 +26,18 @@ void AppendEquate(std::string_view line, LinkTable& table) {
   table.Append({std::string(name), "", number, LinkKind::Equate});
 }
 
-// Records an instruction (label and leading blanks already removed) that names a constant or,
-// under a label, jumps unconditionally.
-void ScanInstruction(std::string_view instruction, std::string_view label, LinkTable& table) {
-  size_t blank = instruction.find(Blank);
-  if (blank == std::string_view::npos) return;  // no operands, or nothing at all
-  std::string_view opcode = instruction.substr(0, blank);
-  if (std::optional<LinkKind> kind = ConstantKindOf(opcode)) {
-    if (table.FindKindAndName(*kind, instruction) == 0) {
-      table.Append({std::string(instruction), "", 0, *kind});
+// Records an instruction that names a constant or, under a label, jumps unconditionally.
+void ScanInstruction(const CodeLine& parts, LinkTable& table) {
+  if (!parts.HasOperands()) return;  // no operands, or nothing at all
+  if (std::optional<LinkKind> kind = ConstantKindOf(parts.Opcode)) {
+    if (table.FindKindAndName(*kind, parts.Instruction) == 0) {
+      table.Append({std::string(parts.Instruction), "", 0, *kind});
     }
     return;
   }
-  if (opcode == "ujp" && !label.empty() && label != "start") {
-    std::string_view destination = TrimLeadingBlanks(instruction.substr(blank + 1));
-    table.Append({std::string(label), std::string(destination), 0, LinkKind::RedirectedLabel});
+  if (parts.Opcode == "ujp" && !parts.Label.empty() && parts.Label != "start") {
+    table.Append({std::string(parts.Label), std::string(parts.Operands()), 0,
+                  LinkKind::RedirectedLabel});
   }
 }
 
@@ -55,26 +53,22 @@ void ScanLine(std::string_view line, ScanState& state, LinkTable& table, TextOut
     CopyComment(line, state, out);
     return;
   }
-  // The second reading removes trailing blanks before it looks at a line; doing the same here
-  // keeps both readings in agreement on every label and instruction text.
-  const bool labelColumn = line.front() != Blank;
-  std::string_view rest = TrimTrailingBlanks(line);
-  std::string_view label;
-  if (labelColumn) {
-    if (IsEquateLine(rest)) {
-      AppendEquate(rest, table);
-      return;
-    }
-    size_t blank = rest.find(Blank);
-    if (blank == std::string_view::npos) {
-      table.AppendPendingLabel(std::string(rest));
-      return;
-    }
-    label = rest.substr(0, blank);
-    table.BindPendingLabels(label);
-    rest = rest.substr(blank + 1);
+  // Both readings remove trailing blanks and split a line alike, so that they agree on every
+  // label and instruction text.
+  std::string_view text = TrimTrailingBlanks(line);
+  if (line.front() != Blank && IsEquateLine(text)) {
+    AppendEquate(text, table);
+    return;
   }
-  ScanInstruction(TrimLeadingBlanks(rest), label, table);
+  const CodeLine parts = SplitCodeLine(text);
+  if (!parts.Label.empty()) {
+    if (parts.Instruction.empty()) {
+      table.AppendPendingLabel(std::string(parts.Label));
+      return;
+    }
+    table.BindPendingLabels(parts.Label);
+  }
+  ScanInstruction(parts, table);
 }
 
 void ScanSource(std::string_view text, size_t from, LinkTable& table, TextOutput& out) {

@@ -2,6 +2,7 @@
 // one table for every program that reads or names a record.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,9 +54,18 @@ constexpr std::optional<PoolKind> PoolKindOf(Opcode opcode) {
 
 // The kind of record an instruction of a source names by its mnemonic ("chka", "chki", "lca",
 // "ldc", compared exactly), or nothing.
+namespace detail {
+// Worked out once, at compile time: every code line of a source is looked up.
+inline constexpr std::array<std::string_view, PoolKindCount> PoolKindMnemonics = [] {
+  std::array<std::string_view, PoolKindCount> mnemonics;
+  for (size_t i = 0; i < PoolKindCount; ++i) mnemonics[i] = MnemonicPart(ItemOf(PoolKinds[i].opcode));
+  return mnemonics;
+}();
+}  // namespace detail
+
 constexpr std::optional<PoolKind> PoolKindOfMnemonic(std::string_view mnemonic) {
   for (size_t i = 0; i < PoolKindCount; ++i) {
-    if (detail::MnemonicPart(ItemOf(PoolKinds[i].opcode)) == mnemonic) {
+    if (detail::PoolKindMnemonics[i] == mnemonic) {
       return static_cast<PoolKind>(i);
     }
   }

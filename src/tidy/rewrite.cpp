@@ -21,15 +21,16 @@ bool IsSign(char c) {
 
 // pcom writes the first operand of some instructions without a blank when the number fills
 // its field ("chki-50", "cup1000"); a sign or digit right after the mnemonic's letters starts
-// the operands. String and character loads keep their quoted texts as they are.
-void SeparateGluedOperand(std::string& text) {
+// the operands. String and character loads keep their quoted texts as they are. Gives where
+// the blank belongs, or npos.
+size_t GluedOperandAt(std::string_view text) {
   size_t letters = 0;
   while (letters < text.size() && IsLetter(text[letters])) ++letters;
-  if (letters == 0 || letters == text.size()) return;
-  if (!IsSign(text[letters]) && !IsDigit(text[letters])) return;
-  std::string_view word(text.data(), letters);
-  if (word == "lca" || word == "ldcc") return;
-  text.insert(letters, 1, Blank);
+  if (letters == 0 || letters == text.size()) return std::string_view::npos;
+  if (!IsSign(text[letters]) && !IsDigit(text[letters])) return std::string_view::npos;
+  std::string_view word = text.substr(0, letters);
+  if (word == "lca" || word == "ldcc") return std::string_view::npos;
+  return letters;
 }
 
 // "( 1 3 5 )" with 3 elements is preceded by "6 3 ": the bits needed and the elements.
@@ -114,15 +115,21 @@ void InstructionRewriter::PrepareStringLoad(std::string_view instruction) {
   prepared_.append(" '").append(given).push_back('\'');
 }
 
-// The instruction text after the string and set rewrites, before it is split.
-void InstructionRewriter::Prepare(std::string_view instruction) {
+// The instruction text after the string and set rewrites, before it is split; most
+// instructions need neither and are taken as they stand.
+std::string_view InstructionRewriter::Prepare(std::string_view instruction) {
   if (BeginsWith(instruction, "lca'")) {
     PrepareStringLoad(instruction);
-  } else {
+  } else if (BeginsWith(instruction, "ldc(")) {
     prepared_.assign(instruction);
+    prepared_.insert(3, 1, Blank);
+  } else if (size_t glued = GluedOperandAt(instruction); glued != std::string_view::npos) {
+    prepared_.assign(instruction);
+    prepared_.insert(glued, 1, Blank);
+  } else {
+    return instruction;
   }
-  if (BeginsWith(prepared_, "ldc(")) prepared_.insert(3, 1, Blank);
-  SeparateGluedOperand(prepared_);
+  return prepared_;
 }
 
 void InstructionRewriter::AppendOperands(std::string_view mnemonic, std::string_view operandText) {
@@ -140,8 +147,7 @@ void InstructionRewriter::AppendOperands(std::string_view mnemonic, std::string_
 }
 
 RewrittenInstruction InstructionRewriter::Rewrite(std::string_view instruction) {
-  Prepare(instruction);
-  std::string_view prepared = prepared_;
+  const std::string_view prepared = Prepare(instruction);
   bool isUjp = BeginsWith(prepared, "ujp ");
   size_t blank = prepared.find(Blank);
   if (blank == std::string_view::npos) return {prepared, isUjp};

@@ -32,7 +32,8 @@ TidiedOperands TidyOperands(std::string_view operands);
 // An instruction as the .p4a writer takes it.
 struct RewrittenInstruction {
   // The mnemonic padded to eight characters and the tidied operands, or a bare mnemonic. It
-  // lives in the rewriter that made it until that rewriter's next instruction.
+  // views the rewriter that made it, or the instruction it was given, and is valid until that
+  // rewriter's next instruction.
   std::string_view text;
   // Whether the instruction is an unconditional jump ("ujp").
   bool isUjp = false;
@@ -45,7 +46,7 @@ class InstructionRewriter {
   RewrittenInstruction Rewrite(std::string_view instruction);
 
  private:
-  void Prepare(std::string_view instruction);
+  std::string_view Prepare(std::string_view instruction);
   void PrepareStringLoad(std::string_view instruction);
   void AppendOperands(std::string_view mnemonic, std::string_view operandText);
 

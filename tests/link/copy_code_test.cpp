@@ -154,6 +154,20 @@ TEST(CopyCode, MarksTheMainProgramStart) {
   EXPECT_EQ(Copy("mainly  mst     0\n", table), CrLfLines({"", "mainly  mst     0"}));
 }
 
+TEST(CopyCode, TakesNothingFromTheLineRewrittenBefore) {
+  // Rewritten lines share one buffer: a long one followed by a shorter one, or by a line that is
+  // written as it stands, must keep none of its text.
+  const LinkTable table = ExamplesTable();
+  std::string text =
+      "        ldc     6 3 ( 1 3 5 )\nl12345  ujp     l4\nl9      ujp     l4\n        retp\n"
+      "        chki    1 10\n        lca     5 3 'a  b'\n        lca     5 3 'abc'\nl3      ldci    7\n";
+  EXPECT_EQ(Copy(text, table),
+            CrLfLines({"", "        ldc     d15 6 3 ( 1 3 5 )", "        ujp     l4",
+                       "        ujp     l4", "        retp", "        chki    d9 1 10",
+                       "        lca     d13 5 3 'a  b'", "        lca     d12 5 3 'abc'",
+                       "l3      ldci    7"}));
+}
+
 TEST(CopyCode, WritesNothingWithoutCodeLines) {
   const LinkTable table;
   EXPECT_EQ(Copy("", table), "");
