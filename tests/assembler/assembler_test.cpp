@@ -199,8 +199,9 @@ TEST(AssemblyStage, MessagesOfALineAreGivenInEachPass) {
   EXPECT_EQ(result.Console(), once + once);
 }
 
-// Both passes keep the encodings of texts met before; a text that reads a name or reports is
-// encoded anew every time, with its label and pass.
+// Both passes keep the encodings of texts met before; a repeated text that reads a name gets the
+// name's value at each of its lines, and one that reports reports at each of its lines, in
+// either pass.
 TEST(AssemblyStage, ARepeatedInstructionIsEncodedAnewWhenItReadsANameOrReports) {
   RunResult result = Assemble(P4b({"        ujp     l9", "        lda     300 5", "        ldci    5",
                                    "l9      ujp     l9", "        lda     300 5", "        ldci    5"}));
