@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace kelpmoor {
@@ -17,10 +19,14 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 }
 
 std::string_view TrimLeadingBlanks(std::string_view text) {
-  // Except that instructions are indented by eight blanks, passed over in one comparison.
-  constexpr std::string_view kEightBlanks = "        ";
+  // Instructions are indented by eight blanks and operands padded by as many: eight at a time
+  // in one comparison of a word.
+  constexpr uint64_t kEightBlanks = 0x2020202020202020;
   size_t start = 0;
-  while (text.substr(start, kEightBlanks.size()) == kEightBlanks) start += kEightBlanks.size();
+  for (uint64_t eight = 0; start + sizeof eight <= text.size(); start += sizeof eight) {
+    std::memcpy(&eight, text.data() + start, sizeof eight);
+    if (eight != kEightBlanks) break;
+  }
   while (start < text.size() && text[start] == Blank) ++start;
   return text.substr(start);
 }

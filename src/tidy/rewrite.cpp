@@ -64,22 +64,27 @@ void AppendMnemonicField(std::string& text, std::string_view mnemonic) {
 
 void TidyOperands(std::string_view operands, TidiedOperands& tidied) {
   std::string& text = tidied.text;
-  text.clear();
+  // Each character gives at most two: itself and a blank before it.
+  text.resize(2 * operands.size());
+  char* const begin = text.data();
+  char* out = begin;
   tidied.blankCount = 0;
   tidied.lastTokenStart = tidied.lastTokenSize = 0;
   size_t tokenStart = 0;  // where the current token begins in the new text
+  auto written = [&] { return static_cast<size_t>(out - begin); };
+  auto endsInBlank = [&] { return out != begin && out[-1] == Blank; };
   // Every blank and ")" completes the current token, even an empty one.
   auto completeToken = [&] {
     tidied.lastTokenStart = tokenStart;
-    tidied.lastTokenSize = text.size() - tokenStart;
+    tidied.lastTokenSize = written() - tokenStart;
   };
   auto separate = [&] {
     completeToken();
-    if (text.empty() || text.back() != Blank) {
-      text.push_back(Blank);
+    if (!endsInBlank()) {
+      *out++ = Blank;
       ++tidied.blankCount;
     }
-    tokenStart = text.size();
+    tokenStart = written();
   };
   for (size_t i = 0; i < operands.size(); ++i) {
     char c = operands[i];
@@ -87,14 +92,15 @@ void TidyOperands(std::string_view operands, TidiedOperands& tidied) {
       separate();
     } else if (c == ')') {
       completeToken();
-      if (text.empty() || text.back() != Blank) text.push_back(Blank);
-      text.push_back(')');
-      tokenStart = text.size();
+      if (!endsInBlank()) *out++ = Blank;
+      *out++ = ')';
+      tokenStart = written();
     } else {
       if (IsSign(c) && i > 0 && IsDigit(operands[i - 1])) separate();
-      text.push_back(c);
+      *out++ = c;
     }
   }
+  text.resize(written());
 }
 
 TidiedOperands TidyOperands(std::string_view operands) {
