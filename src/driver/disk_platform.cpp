@@ -294,8 +294,8 @@ std::string DiskPlatform::ReadFile(const std::string& path) {
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() + kReadBlock);
     const size_t got = std::fread(bytes.data() + filled, 1, bytes.size() - filled, file);
-    if (got == 0) break;
     filled += got;
+    if (got == 0 || std::feof(file)) break;
   }
   bytes.resize(filled);
   const bool failed = std::ferror(file) != 0;
