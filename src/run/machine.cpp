@@ -26,7 +26,6 @@ namespace {
 // few before it, so that no slip of the stack pointer below 0 leaves the allocation.
 constexpr size_t kGuardAfter = 65536 + 8;
 constexpr size_t kGuardBefore = 8;
-constexpr int kPlaneShift = 12;
 
 }  // namespace
 
@@ -200,16 +199,11 @@ uint32_t Machine::StoreAddress(Cell cell) const {
   return static_cast<uint32_t>(cell);
 }
 
-SetBits& Machine::Plane(int64_t address) {
-  std::unique_ptr<SetBits[]>& chunk = planes_[static_cast<size_t>(address >> kPlaneShift)];
-  if (!chunk) chunk = std::make_unique<SetBits[]>(size_t{1} << kPlaneShift);
-  return chunk[static_cast<size_t>(address) & ((size_t{1} << kPlaneShift) - 1)];
+void Machine::NewPlaneChunk(std::unique_ptr<SetBits[]>& chunk) {
+  chunk = std::make_unique<SetBits[]>(size_t{1} << kPlaneShift);
 }
 
-SetBits& Machine::SetAt(int64_t address) {
-  if (store_[address] != SetCell) Fail("a set operation on a value that is not a set");
-  return Plane(address);
-}
+void Machine::NotASet() { Fail("a set operation on a value that is not a set"); }
 
 void Machine::StoreSet(int64_t address, const SetBits& bits) {
   store_[address] = SetCell;

@@ -118,7 +118,12 @@ class Machine {
   // after it.
   Cell* Store() { return store_; }
   Registers& State() { return reg_; }
-  SetBits& Plane(int64_t address);
+  // Inline: every set step reaches its bits through it.
+  SetBits& Plane(int64_t address) {
+    std::unique_ptr<SetBits[]>& chunk = planes_[static_cast<size_t>(address >> kPlaneShift)];
+    if (!chunk) NewPlaneChunk(chunk);
+    return chunk[static_cast<size_t>(address) & ((size_t{1} << kPlaneShift) - 1)];
+  }
 
  private:
   // A run-time error at the instruction being executed.
@@ -139,7 +144,14 @@ class Machine {
   std::string BadAddress(int64_t address) const;
   // The address a cell holds, which must lie in the store.
   uint32_t StoreAddress(Cell cell) const;
-  SetBits& SetAt(int64_t address);
+  SetBits& SetAt(int64_t address) {
+    if (store_[address] != SetCell) NotASet();
+    return Plane(address);
+  }
+  [[noreturn]] static void NotASet();
+  // The set plane is made in chunks of 2^kPlaneShift cells, each when a set first lies in it.
+  static constexpr int kPlaneShift = 12;
+  static void NewPlaneChunk(std::unique_ptr<SetBits[]>& chunk);
   void StoreSet(int64_t address, const SetBits& bits);
   // A set moves with its cell.
   void CopyPlane(int64_t to, int64_t from) { Plane(to) = Plane(from); }
