@@ -11,7 +11,7 @@
 
 namespace kelpmoor {
 
-// Plain loops: the blanks trimmed are few, and every line of every stage comes through here.
+// A plain loop: the trailing blanks are few, and every line of every stage comes through here.
 std::string_view TrimTrailingBlanks(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && text[end - 1] == Blank) --end;
@@ -97,8 +97,14 @@ void AppendHexDigits(std::string& text, int32_t value, int width) {
   text.append(digits, WriteHexDigits(digits, value, width));
 }
 
+void WriteHexByte(char* out, uint8_t byte) {
+  out[0] = kHex[byte >> 4];
+  out[1] = kHex[byte & 0xF];
+}
+
 void AppendHexByte(std::string& text, uint8_t byte) {
-  const char digits[2] = {kHex[byte >> 4], kHex[byte & 0xF]};
+  char digits[2];
+  WriteHexByte(digits, byte);
   text.append(digits, 2);
 }
 

@@ -50,7 +50,8 @@ std::string HexDigits(int32_t value, int width);
 size_t WriteHexDigits(char* out, int32_t value, int width);
 // The same, appended to a text (for rows made by the million).
 void AppendHexDigits(std::string& text, int32_t value, int width);
-// The two hexadecimal digits of a byte, appended to a text.
+// The two hexadecimal digits of a byte, written to `out` or appended to a text.
+void WriteHexByte(char* out, uint8_t byte);
 void AppendHexByte(std::string& text, uint8_t byte);
 
 // An address or offset in an image or a listing: four hexadecimal digits, more when it needs

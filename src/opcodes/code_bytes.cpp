@@ -1,15 +1,16 @@
 // Code bytes as text and size codes.
 #include "opcodes/code_bytes.h"
 
+#include "driver/text.h"
+
 namespace kelpmoor {
 
 namespace {
 
+// Bits 7-0 as two digits and the blank after them.
 void WriteByte(char* text, uint32_t bits) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  text[0] = kHex[(bits >> 4) & 0xF];
-  text[1] = kHex[bits & 0xF];
-  text[2] = ' ';
+  WriteHexByte(text, static_cast<uint8_t>(bits));
+  text[2] = Blank;
 }
 
 }  // namespace
